@@ -1,0 +1,362 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/log.h"
+
+namespace pelorin {
+
+namespace {
+Engine* current = nullptr;
+constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+constexpr int kMaximumFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine() : scenes_(*this) {
+    previous_ = current;
+    current = this;
+}
+
+Engine::~Engine() {
+    Engine* saved = current;
+    current = this;
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && !o->Parent()) roots.push_back(o.get());
+    for (SceneObject* r : roots) DestroyNow(r);
+    CollectGarbage();
+    systems_.clear();
+    current = saved == this ? previous_ : saved;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system) {
+    systems_.emplace_back(key, std::move(system));
+}
+
+void Engine::RunSystems(EnginePhase phase) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnPhase(phase);
+}
+
+SceneHandle Engine::CreationScene() const {
+    return buildScene_ >= 0 ? buildScene_ : scenes_.ActiveScene();
+}
+
+SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) {
+    auto o = std::make_shared<SceneObject>(*this, name, parent ? parent->Scene() : CreationScene());
+    SceneObject* raw = o.get();
+    objects_.push_back(std::move(o));
+    if (parent) raw->GetTransform().SetParent(&parent->GetTransform(), false);
+    return raw;
+}
+
+void Engine::Build(const std::function<void()>& build) {
+    ++building_;
+    build();
+    if (--building_ > 0) return;
+    auto queue = std::move(buildQueue_);
+    buildQueue_.clear();
+    for (Component* c : queue) {
+        if (c->IsDestroyed() || c->destroyRequested_ || c->object_->IsDestroyed()) continue;
+        if (!c->object_->ActiveInHierarchy()) continue;
+        Wake(*c);
+        if (c->enabled_ && c->object_->ActiveInHierarchy()) EnableComponent(*c);
+    }
+}
+
+SceneObject* Engine::Instantiate(const Template& tmpl, SceneObject* parent) {
+    SceneObject* root = nullptr;
+    Build([&] {
+        root = CreateObject(tmpl.name, parent);
+        if (tmpl.build) tmpl.build(*root);
+    });
+    return root;
+}
+
+SceneObject* Engine::Instantiate(const Template& tmpl, Vector3 position, SceneObject* parent) {
+    SceneObject* root = nullptr;
+    Build([&] {
+        root = CreateObject(tmpl.name, parent);
+        root->GetTransform().SetPosition(position);
+        if (tmpl.build) tmpl.build(*root);
+    });
+    return root;
+}
+
+void Engine::OnComponentAdded(Component& c) {
+    behaviours_.push_back(&c);
+    if (building_ > 0) {
+        buildQueue_.push_back(&c);
+        return;
+    }
+    if (!c.object_->ActiveInHierarchy()) return;  // wakes when the object is activated
+    Wake(c);
+    if (c.enabled_ && c.object_->ActiveInHierarchy()) EnableComponent(c);
+}
+
+void Engine::Wake(Component& c) {
+    if (c.awakened_) return;
+    c.awakened_ = true;
+    c.Awake();
+}
+
+void Engine::EnableComponent(Component& c) {
+    if (c.enableCalled_ || c.IsDestroyed()) return;
+    c.enableCalled_ = true;
+    c.OnEnable();
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.push_back(&c);
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.OnDisable();
+}
+
+void Engine::OnActivated(SceneObject& o) {
+    if (o.IsDestroyed()) return;
+    auto components = o.components_;  // a step may add components
+    for (auto& c : components) {
+        if (c->IsDestroyed() || !o.ActiveInHierarchy()) continue;
+        if (building_ > 0 && !c->awakened_) {
+            buildQueue_.push_back(c.get());
+            continue;
+        }
+        Wake(*c);
+        if (c->enabled_ && o.ActiveInHierarchy()) EnableComponent(*c);
+    }
+    auto children = o.transform_.children_;
+    for (SceneObject* child : children)
+        if (child->activeSelf_ && o.ActiveInHierarchy()) OnActivated(*child);
+}
+
+void Engine::OnDeactivated(SceneObject& o) {
+    if (o.IsDestroyed()) return;
+    auto components = o.components_;
+    for (auto& c : components) {
+        if (c->IsDestroyed()) continue;
+        DisableComponent(*c);
+        scheduler_.CancelOwnedBy(c.get());
+    }
+    auto children = o.transform_.children_;
+    for (SceneObject* child : children)
+        if (child->activeSelf_) OnDeactivated(*child);
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (!c.object_->ActiveInHierarchy() || c.IsDestroyed()) return;
+    if (c.enabled_) {
+        if (building_ > 0 && !c.awakened_) return;
+        Wake(c);
+        EnableComponent(c);
+    } else {
+        DisableComponent(c);
+    }
+}
+
+void Engine::Destroy(SceneObject* object) {
+    if (!object || object->IsDestroyed() || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->IsDestroyed() || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    SceneObject* root = object;
+    while (root->Parent()) root = root->Parent();
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = SceneManager::kPersistentScene;
+        for (SceneObject* c : o->transform_.children_) stack.push_back(c);
+    }
+}
+
+void Engine::DestroyTree(SceneObject* o, std::vector<SceneObject*>& doomed) {
+    doomed.push_back(o);
+    for (SceneObject* c : o->transform_.children_) DestroyTree(c, doomed);
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    std::vector<SceneObject*> doomed;
+    DestroyTree(object, doomed);
+    bool active = object->ActiveInHierarchy();
+    if (active)
+        for (SceneObject* o : doomed)
+            for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_))
+                if (!c->IsDestroyed()) DisableComponent(*c);
+    for (SceneObject* o : doomed)
+        for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) {
+            if (c->IsDestroyed()) continue;
+            scheduler_.CancelOwnedBy(c.get());
+            if (c->awakened_) c->OnDestroy();
+        }
+    if (SceneObject* parent = object->Parent()) {
+        auto& sib = parent->transform_.children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+        object->transform_.parent_ = nullptr;
+    }
+    for (SceneObject* o : doomed) {
+        for (auto& c : o->components_) {
+            scheduler_.CancelOwnedBy(c.get());
+            c->MarkDestroyed();
+        }
+        o->MarkDestroyed();
+    }
+    garbage_ = true;
+}
+
+void Engine::Sweep() {
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (SceneObject* o : objects) DestroyNow(o);
+        auto components = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* c : components) {
+            if (c->IsDestroyed()) continue;
+            if (c->object_->ActiveInHierarchy()) DisableComponent(*c);
+            scheduler_.CancelOwnedBy(c);
+            if (c->awakened_) c->OnDestroy();
+            c->MarkDestroyed();
+            garbage_ = true;
+        }
+    }
+}
+
+void Engine::CollectGarbage() {
+    if (!garbage_) return;
+    garbage_ = false;
+    auto dead = [](Component* c) { return c->IsDestroyed(); };
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
+                         pendingStarts_.end());
+    buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead), buildQueue_.end());
+    for (auto& o : objects_) {
+        auto& cs = o->components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->IsDestroyed(); }), cs.end());
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->IsDestroyed(); }),
+                   objects_.end());
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i];
+        c->startQueued_ = false;
+        if (c->started_ || !c->IsActiveAndEnabled() || c->destroyRequested_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ >= kFixedStep - 1e-9 && steps < kMaximumFixedStepsPerFrame) {
+        fixedAccumulator_ -= kFixedStep;
+        fixedTime_ += kFixedStep;
+        ++steps;
+        inFixedStep_ = true;
+        std::size_t n = behaviours_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = behaviours_[i];
+            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        RunSystems(EnginePhase::FixedStep);
+        inFixedStep_ = false;
+    }
+    if (steps == kMaximumFixedStepsPerFrame) fixedAccumulator_ = 0;  // a long stall: drop the backlog
+}
+
+void Engine::Tick(double dt) {
+    if (dt < 0) dt = 0;
+    inFrame_ = true;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = std::min(dt, kMaximumDeltaTime) * timeScale_;
+    unscaledTime_ += dt;
+    time_ += deltaTime_;
+    ++frameCount_;
+    smoothDeltaTime_ = smoothDeltaTime_ * 0.8 + deltaTime_ * 0.2;
+    scheduler_.SetClock(time_, unscaledTime_, frameCount_);
+    scenes_.AdvanceLoads(dt);
+
+    input_.BeginFrame();
+    RunSystems(EnginePhase::AfterInput);
+    RunStarts();
+    RunFixedSteps();
+
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    scheduler_.Step(time_, unscaledTime_, frameCount_);
+    RunSystems(EnginePhase::Tweens);
+    n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    Sweep();
+    inFrame_ = false;  // scene changes below build at once
+    scenes_.ApplyPending();
+    Sweep();
+    CollectGarbage();
+    RunSystems(EnginePhase::Render);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    paused_ = paused;
+    auto list = behaviours_;
+    for (Component* c : list)
+        if (c->awakened_ && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    if (paused) services_.preferences->Save();
+}
+
+void Engine::SendApplicationQuit() {
+    auto list = behaviours_;
+    for (Component* c : list)
+        if (c->awakened_ && c->IsActiveAndEnabled()) c->OnApplicationQuit();
+    services_.preferences->Save();
+}
+
+SceneObject* Engine::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->Tag() == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->Tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* Engine::FindByName(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+}  // namespace pelorin

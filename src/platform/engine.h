@@ -1,0 +1,184 @@
+#pragma once
+// The frame loop and the owner of every scene object. One engine is current per process (tests
+// make a fresh one each); game code reaches it through Engine::Current() or the static facades
+// (Time, Input, Log, ...).
+//
+// A frame, Tick(dt): time -> input -> starts -> fixed steps -> updates -> scheduler -> tweens ->
+// late updates -> destroy sweep -> pending scene changes -> render.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine_system.h"
+#include "platform/input.h"
+#include "platform/scene_manager.h"
+#include "platform/scene_object.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+
+namespace pelorin {
+
+// A function that fills a freshly made root object: the engine's stand-in for a prefab.
+struct Template {
+    std::string name;
+    std::function<void(SceneObject& root)> build;
+};
+
+class Engine {
+public:
+    static constexpr double kFixedStep = 0.02;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Tick(double dt);
+
+    // Objects.
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const Template& tmpl, Vector3 position, SceneObject* parent = nullptr);
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(SceneObject* object);
+    // Runs `build` with lifecycle calls held back until it returns, as when a scene or a
+    // template is built: fields set after AddComponent are in place before Awake runs.
+    void Build(const std::function<void()>& build);
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto& o : objects_) {
+            if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    SceneObject* FindWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
+    SceneObject* FindByName(const std::string& name) const;
+    const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects_; }
+
+    // Time.
+    double Time() const { return time_; }
+    double UnscaledTime() const { return unscaledTime_; }
+    double DeltaTime() const { return deltaTime_; }
+    double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double SmoothDeltaTime() const { return smoothDeltaTime_; }
+    double FixedTime() const { return fixedTime_; }
+    double TimeScale() const { return timeScale_; }
+    void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    std::int64_t FrameCount() const { return frameCount_; }
+    bool InFixedStep() const { return inFixedStep_; }
+    bool InFrame() const { return inFrame_; }
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    bool IsPaused() const { return paused_; }
+
+    Input& GetInput() { return input_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    SceneManager& Scenes() { return scenes_; }
+    Services& GetServices() { return services_; }
+
+    // Engine systems (tweens, UI events, physics, renderer) are made on first use.
+    template <class S>
+    S& System() {
+        std::type_index key(typeid(S));
+        for (auto& [k, s] : systems_)
+            if (k == key) return static_cast<S&>(*s);
+        auto s = std::make_unique<S>(*this);
+        S& ref = *s;
+        AddSystem(key, std::move(s));
+        return ref;
+    }
+    template <class S>
+    S* FindSystem() const {
+        std::type_index key(typeid(S));
+        for (auto& [k, s] : systems_)
+            if (k == key) return static_cast<S*>(s.get());
+        return nullptr;
+    }
+
+    // Internal: used by SceneObject, Component and SceneManager.
+    void OnComponentAdded(Component& c);
+    void OnActivated(SceneObject& o);
+    void OnDeactivated(SceneObject& o);
+    void OnComponentEnabledChanged(Component& c);
+    void DestroyNow(SceneObject* object);
+    SceneHandle CreationScene() const;
+    void SetBuildScene(SceneHandle scene) { buildScene_ = scene; }
+
+private:
+    void AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system);
+    void Wake(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void RunStarts();
+    void RunFixedSteps();
+    void Sweep();
+    void DestroyTree(SceneObject* o, std::vector<SceneObject*>& doomed);
+    void RunSystems(EnginePhase phase);
+    void CollectGarbage();
+
+    std::vector<std::shared_ptr<SceneObject>> objects_;
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> buildQueue_;
+    std::vector<SceneObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    bool garbage_ = false;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    int building_ = 0;
+    SceneHandle buildScene_ = -1;
+
+    double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    double smoothDeltaTime_ = 1.0 / 60, fixedTime_ = 0, fixedAccumulator_ = 0, timeScale_ = 1;
+    std::int64_t frameCount_ = 0;
+    bool inFixedStep_ = false, inFrame_ = false, paused_ = false;
+
+    Input input_;
+    Scheduler scheduler_;
+    SceneManager scenes_;
+    Services services_;
+    Engine* previous_ = nullptr;
+};
+
+// Static facades in the style game code expects.
+namespace Time {
+inline double time() { return Engine::Current().Time(); }
+inline double unscaledTime() { return Engine::Current().UnscaledTime(); }
+inline float deltaTime() { return static_cast<float>(Engine::Current().DeltaTime()); }
+inline float unscaledDeltaTime() { return static_cast<float>(Engine::Current().UnscaledDeltaTime()); }
+inline float smoothDeltaTime() { return static_cast<float>(Engine::Current().SmoothDeltaTime()); }
+inline float timeScale() { return static_cast<float>(Engine::Current().TimeScale()); }
+inline void setTimeScale(float s) { Engine::Current().SetTimeScale(s); }
+inline std::int64_t frameCount() { return Engine::Current().FrameCount(); }
+}  // namespace Time
+
+inline void Destroy(SceneObject* o) { Engine::Current().Destroy(o); }
+inline void Destroy(Component* c) { Engine::Current().Destroy(c); }
+inline SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr) {
+    return Engine::Current().Instantiate(t, parent);
+}
+template <class T>
+T* FindObjectOfType() {
+    return Engine::Current().FindObjectOfType<T>();
+}
+
+}  // namespace pelorin

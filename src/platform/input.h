@@ -1,0 +1,49 @@
+#pragma once
+// One pointer and the keyboard, sampled once per frame. The host (window backend or test)
+// writes the raw state; the frame's input step turns it into pressed / held / released.
+#include <array>
+#include <cstdint>
+
+#include "platform/math.h"
+
+namespace pelorin {
+
+enum class Key : std::uint8_t {
+    None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Left, Right, Up, Down, Space, Return, Escape, Backspace, Tab, LeftShift, RightShift,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+class Input {
+public:
+    // Host side: the raw state as of now. Screen positions are in pixels of the logical screen,
+    // origin at the lower-left corner, y up.
+    void SetPointer(bool down, Vector2 screenPosition);
+    void SetPointerPosition(Vector2 screenPosition) { rawPosition_ = screenPosition; }
+    void SetKey(Key key, bool down) { rawKeys_[static_cast<int>(key)] = down; }
+    void ReleaseAll();
+
+    // Called by the frame loop.
+    void BeginFrame();
+
+    bool PointerDown() const { return down_; }        // pressed this frame
+    bool PointerHeld() const { return held_; }
+    bool PointerUp() const { return up_; }            // released this frame
+    Vector2 PointerPosition() const { return position_; }
+
+    bool GetKeyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
+    bool GetKey(Key k) const { return keyHeld_[static_cast<int>(k)]; }
+    bool GetKeyUp(Key k) const { return keyUp_[static_cast<int>(k)]; }
+
+private:
+    static constexpr int kKeys = static_cast<int>(Key::Count);
+    bool rawDown_ = false, pressLatched_ = false, releaseLatched_ = false;
+    Vector2 rawPosition_;
+    bool down_ = false, held_ = false, up_ = false;
+    Vector2 position_;
+    std::array<bool, kKeys> rawKeys_{}, keyHeld_{}, keyDown_{}, keyUp_{};
+};
+
+}  // namespace pelorin

@@ -1,0 +1,46 @@
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pelorin {
+
+namespace {
+LogLevel minimumLevel = LogLevel::Info;
+bool stderrEnabled = true;
+std::vector<LogCapture*>& Captures() {
+    static std::vector<LogCapture*> captures;
+    return captures;
+}
+}  // namespace
+
+void Log::Write(LogLevel level, const std::string& line) {
+    for (LogCapture* c : Captures()) c->lines_.push_back({level, line});
+    if (stderrEnabled && level >= minimumLevel) {
+        std::fputs(line.c_str(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
+void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+void Log::SetStderrEnabled(bool enabled) { stderrEnabled = enabled; }
+
+LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::~LogCapture() {
+    auto& c = Captures();
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+
+bool LogCapture::ContainsSubstring(const std::string& part) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.find(part) != std::string::npos; });
+}
+
+int LogCapture::Count(const std::string& text) const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; }));
+}
+
+}  // namespace pelorin

@@ -1,0 +1,42 @@
+#include "platform/resources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pelorin {
+
+namespace fs = std::filesystem;
+
+std::string Resources::PathOf(const std::string& relative) const {
+    return (fs::path(dataDir_) / relative).string();
+}
+
+bool Resources::Exists(const std::string& relative) const {
+    std::error_code ec;
+    return fs::is_regular_file(PathOf(relative), ec);
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& relative) const {
+    std::ifstream in(PathOf(relative), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Resources::FindDataDir(const std::string& executablePath) {
+    if (const char* env = std::getenv("PELORIN_DATA_DIR"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+    fs::path dir = exe.parent_path();
+    for (int up = 0; up < 4 && !dir.empty(); ++up) {
+        if (fs::is_directory(dir / "data" / "assets", ec) || fs::is_directory(dir / "data" / "i18n", ec))
+            return (dir / "data").string();
+        dir = dir.parent_path();
+    }
+    return "data";
+}
+
+}  // namespace pelorin

@@ -1,0 +1,23 @@
+#pragma once
+// Files shipped with the game under data/, found by path relative to the data directory.
+#include <optional>
+#include <string>
+
+namespace pelorin {
+
+class Resources {
+public:
+    void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+    const std::string& DataDir() const { return dataDir_; }
+    std::string PathOf(const std::string& relative) const;
+    bool Exists(const std::string& relative) const;
+    std::optional<std::string> ReadText(const std::string& relative) const;
+
+    // data/ beside the executable, or one or two levels up (a build tree), or $PELORIN_DATA_DIR.
+    static std::string FindDataDir(const std::string& executablePath);
+
+private:
+    std::string dataDir_ = "data";
+};
+
+}  // namespace pelorin

@@ -1,0 +1,43 @@
+#pragma once
+// The preferences store on disk: one SQLite file, WAL journal, synchronous=NORMAL, one prepared
+// statement per operation. Automatic checkpoints are off on the game's connection (they would
+// stall a frame); a worker thread checkpoints in the background, and Save() checkpoints when the
+// game pauses or quits.
+#include <memory>
+#include <string>
+
+#include "platform/preferences.h"
+
+namespace pelorin {
+
+class SqlitePreferences : public Preferences {
+public:
+    // Opens or creates the store at `path`. A file that cannot be opened or read as a store is
+    // renamed to "<path>.corrupt-<UTC time>", a log line says so, and a fresh store is made.
+    // Returns null (with a log line) only when no store can be made at all.
+    static std::unique_ptr<SqlitePreferences> Open(const std::string& path);
+    ~SqlitePreferences() override;
+
+    std::int64_t GetInt(const std::string& key, std::int64_t defaultValue = 0) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, std::int64_t value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    void Save() override;
+
+    const std::string& Path() const { return path_; }
+
+    struct Impl;
+
+private:
+    explicit SqlitePreferences(std::string path);
+    std::string path_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// $XDG_DATA_HOME/pelorin, else ~/.local/share/pelorin.
+std::string DefaultSaveDirectory();
+
+}  // namespace pelorin
