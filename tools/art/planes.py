@@ -102,6 +102,14 @@ def roundel(svg, cx, cy, r, cols):
                 stroke_width=2.5 if i == 0 else None)
 
 
+def ring_d(cx, cy, r_out, r_in):
+    """A donut for fill-rule evenodd, each circle made of two half arcs."""
+    def circ(r):
+        return (f"M{_num(cx - r)} {_num(cy)} A{_num(r)} {_num(r)} 0 1 1 {_num(cx + r)} {_num(cy)} "
+                f"A{_num(r)} {_num(r)} 0 1 1 {_num(cx - r)} {_num(cy)} Z")
+    return circ(r_out) + " " + circ(r_in)
+
+
 def pair(fn, dx, *a, **k):
     fn(C - dx, *a, **k)
     fn(C + dx, *a, **k)
@@ -513,16 +521,16 @@ def p21(s):  # twin airliner: white with a blue tail and engines
 def p22(s):  # jumbo: red and white, humped upper deck, four engines
     w, r, g = "#fbfbff", "#e53935", "#ffc107"
     sym(s, [(0, 198), (58, 228), ("Q", 64, 234, 56, 238), (0, 230)], fill_wing(s, w))
-    engine(s, 40, 108, 34, 10, r, g)
-    engine(s, 80, 132, 32, 9, r, g)
+    engine(s, 40, 108, 34, 10, w, r)
+    engine(s, 80, 132, 32, 9, w, r)
     sym(s, [(0, 100), (116, 170), (122, 160), ("Q", 126, 160, 126, 166), (118, 180), (104, 180), (0, 146)],
         fill_wing(s, w))
     mir(s, [(108, 172), (122, 160), ("Q", 126, 160, 126, 166), (118, 180), (104, 180)], r, sw=3)
-    airliner_body(s, 6, 246, 20, w)
-    sym(s, [(0, 12), ("C", 12, 12, 15, 24, 15, 40), (15, 86), ("Q", 14, 96, 0, 98)], fill_cyl(s, w), sw=3.5)
-    s.add("path", d=sym_d([(0, 176), (5, 176), (6, 246), (0, 246)]), fill=fill_cyl(s, r), stroke=INK, stroke_width=3)
-    line(s, [(-10, 96), (-10, 180)], r, 4, 1)
-    line(s, [(10, 96), (10, 180)], r, 4, 1)
+    airliner_body(s, 6, 246, 20, r)
+    sym(s, [(0, 12), ("C", 12, 12, 15, 24, 15, 40), (15, 86), ("Q", 14, 96, 0, 98)], fill_cyl(s, light(r, 0.12)), sw=3.5)
+    s.add("path", d=sym_d([(0, 176), (5, 176), (6, 246), (0, 246)]), fill=fill_cyl(s, g), stroke=INK, stroke_width=3)
+    line(s, [(-11, 100), (-11, 190)], w, 3.5, 1)
+    line(s, [(11, 100), (11, 190)], w, 3.5, 1)
     cockpit(s, 16, 14)
     line(s, [(-9, 40), (-9, 84)], w=3.5, op=0.8)
 
@@ -576,3 +584,262 @@ def p25(s):  # spy jet: near-black with cyan, long chines, engines with cones
     line(s, [(58, 104), (58, 190)], c, 2.5, 0.8, mirror=True)
     glass(s, C, 62, 8, 18)
     pair(lambda x: star_mark(s, x, 176, 7, c), 84)
+
+
+# ---------------------------------------------------------------- level 26-30: stealth and rockets
+
+def p26(s):  # stealth fighter: steel blue, diamond wing, canted fins, flat nozzles
+    b, c, g = "#5b78f0", "#46dcf0", "#2a3a8c"
+    pair(lambda x: flame(s, x, 214, 18, 30, "blue"), 12)
+    sym(s, [(0, 178), (26, 178), (80, 204), (74, 220), (26, 216), (0, 216)], fill_wing(s, b))
+    sym(s, [(0, 14), (16, 52), (26, 90), (108, 150), (108, 166), (40, 176), (26, 180), (0, 180)], fill_wing(s, b))
+    mir(s, [(86, 134), (108, 150), (108, 166), (94, 168)], fill_wing(s, c), sw=3)
+    mir(s, [(10, 60), (26, 84), (28, 204), (20, 216), (10, 216)], fill_cyl(s, dark(b, 0.1)))
+    pair(lambda x: nozzle(s, x, 214, 16, 8), 12)
+    mir(s, [(26, 150), (36, 146), (50, 196), (38, 198)], fill_cyl(s, g), sw=3)
+    mir(s, [(10, 80), (26, 88), (26, 96), (12, 94)], "#2c2844", sw=2)
+    glass_d(s, sym_d([(0, 36), (8, 48), ("Q", 10, 70, 6, 84), (0, 88)]), shine=[(-3, 48), (-5, 64)])
+    line(s, [(26, 92), (106, 150)], c, 2.5, 0.9, mirror=True)
+    line(s, [(0, 100), (0, 200)], c, 2.5, 0.6)
+
+
+def p27(s):  # faceted stealth: charcoal with violet edges, arrowhead, V tail
+    k, v, m = "#474e69", "#b58cff", "#6b7396"
+    mir(s, [(22, 190), (60, 222), (56, 230), (18, 206)], fill_wing(s, m))
+    P(s, sym_d([(0, 14), (112, 196), (100, 206), (44, 196), (30, 212), (0, 206)]), fill_wing(s, k))
+    P(s, mir_d([(0, 14), (0, 206), (30, 212), (44, 196), (30, 160)]), fill_cyl(s, m), 0)
+    P(s, sym_d([(0, 14), (112, 196), (100, 206), (44, 196), (30, 212), (0, 206)]), "none")
+    for a, bb in (((0, 14), (30, 160)), ((30, 160), (112, 196)), ((30, 160), (44, 196)), ((0, 90), (30, 160))):
+        line(s, [a, bb], v, 2.5, 0.9, mirror=True)
+    s.add("rect", x=C - 22, y=200, width=44, height=8, rx=3, fill="#2c2844", stroke=v, stroke_width=2)
+    s.add("rect", x=C - 18, y=202, width=36, height=4, rx=2, fill="#8af0ff", fill_opacity=0.9)
+    glass_d(s, sym_d([(0, 46), (10, 66), (8, 80), (0, 84)]), shine=[(-4, 60), (-5, 72)])
+    line(s, [(0, 14), (0, 46)], v, 2.5, 0.9)
+
+
+def p28(s):  # flying wing bomber: midnight blue with cyan, sawtooth trailing edge
+    n, c, g = "#2f3d9a", "#3fe3ff", "#6f7cd6"
+    d = sym_d([(0, 58), (124, 160), ("Q", 126, 168, 118, 170), (96, 182), (74, 162), (52, 182), (30, 162),
+               (14, 172), (0, 160)])
+    P(s, d, fill_wing(s, n))
+    P(s, mir_d([(100, 142), (124, 160), ("Q", 126, 168, 118, 170), (106, 176)]), fill_wing(s, c), 3)
+    sym(s, [(0, 58), ("C", 16, 58, 26, 80, 28, 104), (26, 140), (0, 148)], fill_cyl(s, g), sw=3.5)
+    pair(lambda x: s.add("path", d=path_d([(x - 9, 118), (x + 9, 118), (x + 7, 126), (x - 7, 126)]), fill="#231d3a",
+                         stroke=c, stroke_width=1.5), 38)
+    pair(lambda x: s.add("path", d=path_d([(x - 8, 160), (x + 8, 160), (x + 6, 166), (x - 6, 166)]), fill="#8af0ff",
+                         fill_opacity=0.9), 42)
+    glass_d(s, sym_d([(0, 70), (12, 80), (10, 88), (0, 86)]))
+    line(s, [(8, 64), (120, 158)], c, 2.5, 0.9, mirror=True)
+    pair(lambda x: star_mark(s, x, 150, 7, c), 80)
+
+
+def p29(s):  # hypersonic waverider: white with a glowing orange heat edge
+    w, o, b = "#eef2f8", "#ff7a1a", "#2f6bff"
+    flame(s, C, 212, 40, 40)
+    mir(s, [(84, 170), (100, 186), (98, 222), (84, 206)], fill_cyl(s, b))
+    P(s, sym_d([(0, 10), (96, 204), (88, 216), (20, 210), (0, 214)]), fill_wing(s, w))
+    P(s, sym_d([(0, 10), (28, 66), ("Q", 14, 60, 0, 62)]), s.lin([(0, "#fff6a8"), (50, o), (100, "#d9401a")]), 3)
+    line(s, [(30, 70), (96, 202)], o, 4, 0.95, mirror=True)
+    sym(s, [(0, 90), (20, 110), (22, 200), (0, 206)], fill_cyl(s, "#c9d3e6"), sw=3.5)
+    s.add("rect", x=C - 24, y=206, width=48, height=9, rx=4, fill="#4b4560", stroke=INK, stroke_width=3)
+    glass_d(s, sym_d([(0, 70), (9, 84), (7, 100), (0, 104)]), shine=[(-3, 82), (-4, 94)])
+    line(s, [(0, 110), (0, 196)], b, 3, 0.8)
+
+
+def p30(s):  # rocket plane: black and gold, stubby wings, cross tail, big fire
+    k, g, r = "#2a2633", "#ffc21a", "#ff3d3d"
+    flame(s, C, 222, 36, 34)
+    sym(s, [(0, 186), (46, 204), (48, 226), (0, 222)], fill_wing(s, k))
+    mir(s, [(40, 204), (48, 204), (48, 226), (40, 226)], g, sw=3)
+    sym(s, [(0, 122), (70, 142), (72, 164), (0, 166)], fill_wing(s, k))
+    mir(s, [(56, 138), (70, 142), (72, 164), (58, 165)], fill_wing(s, g), sw=3)
+    sym(s, [(0, 14), ("C", 12, 24, 18, 48, 18, 76), (18, 226), (0, 226)], fill_cyl(s, k))
+    P(s, sym_d([(0, 14), ("C", 8, 20, 13, 32, 15, 44), ("Q", 8, 42, 0, 42)]), s.lin([(0, "#fff2b0"), (100, g)]), 3)
+    s.add("rect", x=C - 18, y=100, width=36, height=8, fill=g, stroke=INK, stroke_width=3)
+    s.add("rect", x=C - 18, y=180, width=36, height=8, fill=r, stroke=INK, stroke_width=3)
+    s.add("rect", x=C - 3.5, y=190, width=7, height=36, rx=3.5, fill=fill_cyl(s, g), stroke=INK, stroke_width=2.5)
+    nozzle(s, C, 224, 30, 9)
+    glass(s, C, 68, 9, 16)
+    line(s, [(-10, 112), (-10, 174)], w=4, op=0.45)
+
+
+# ---------------------------------------------------------------- level 31-35: space
+
+def p31(s):  # space shuttle: white with black tiles, double delta, three engines
+    w, k, o = "#f5f7fc", "#2c2b3a", "#ff8a1f"
+    flame(s, C, 214, 16, 36)
+    pair(lambda x: flame(s, x, 208, 14, 30), 16)
+    P(s, sym_d([(0, 60), (30, 120), (100, 190), (100, 212), (0, 212)]), fill_wing(s, w))
+    P(s, mir_d([(30, 120), (100, 190), (100, 212), (88, 212), (88, 196), (24, 132)]), fill_wing(s, k), 3)
+    sym(s, [(0, 12), ("C", 14, 14, 22, 34, 22, 60), (24, 206), (20, 212), (0, 212)], fill_cyl(s, w))
+    P(s, sym_d([(0, 12), ("C", 10, 13, 16, 22, 19, 34), ("Q", 10, 30, 0, 30)]), fill_cyl(s, k), 3)
+    line(s, [(0, 80), (0, 196)], "#b8c2d8", 2.5, 1)
+    line(s, [(-14, 82), (-14, 196)], "#b8c2d8", 2, 1)
+    line(s, [(14, 82), (14, 196)], "#b8c2d8", 2, 1)
+    pair(lambda x: s.add("circle", cx=x, cy=208, r=6, fill="#4b4560", stroke=INK, stroke_width=2.5), 16)
+    s.add("circle", cx=C, cy=212, r=7, fill="#4b4560", stroke=INK, stroke_width=2.5)
+    glass_d(s, sym_d([(0, 34), (12, 38), (12, 46), (0, 44)]))
+    pair(lambda x: s.add("rect", x=x - 10, y=170, width=20, height=8, rx=2, fill=o, stroke=INK, stroke_width=2), 54)
+
+
+def p32(s):  # launch stack: orbiter riding an orange tank between two boosters
+    w, o, k, r = "#f6f8fd", "#ff8c2e", "#2c2b3a", "#ff4b4b"
+    for dx, ln in ((48, 40), (0, 34), (14, 28)):
+        pair(lambda x: flame(s, x, 226 if dx == 48 else 220, 20 if dx == 48 else 14, ln), dx)
+    sym(s, [(0, 8), ("C", 20, 12, 28, 40, 28, 70), (28, 220), (0, 222)], fill_cyl(s, o))
+    mir(s, [(48, 22), ("C", 56, 26, 60, 40, 60, 56), (60, 222), (36, 222), (36, 56), ("C", 36, 40, 40, 26, 48, 22)],
+        fill_cyl(s, w))
+    mir(s, [(48, 22), ("C", 53, 24, 57, 32, 59, 42), (37, 42), ("C", 39, 32, 43, 24, 48, 22)], fill_cyl(s, r), sw=3)
+    pair(lambda x: s.add("rect", x=x - 12, y=200, width=24, height=8, fill=r, stroke=INK, stroke_width=2.5), 48)
+    P(s, sym_d([(0, 74), (22, 126), (84, 190), (84, 210), (0, 210)]), fill_wing(s, w))
+    P(s, mir_d([(22, 126), (84, 190), (84, 210), (74, 210), (74, 196), (18, 136)]), fill_wing(s, k), 3)
+    sym(s, [(0, 56), ("C", 12, 58, 17, 74, 17, 92), (18, 206), (0, 208)], fill_cyl(s, w))
+    P(s, sym_d([(0, 56), ("C", 8, 57, 12, 64, 14, 72), ("Q", 7, 70, 0, 70)]), fill_cyl(s, k), 3)
+    glass_d(s, sym_d([(0, 72), (10, 76), (10, 82), (0, 80)]))
+    line(s, [(0, 100), (0, 196)], "#b8c2d8", 2.5, 1)
+    line(s, [(-5, 20), (-5, 52)], w=3.5, op=0.7)
+    line(s, [(42, 60), (42, 190)], w=3.5, op=0.7, mirror=False)
+    line(s, [(-54, 60), (-54, 190)], w=3.5, op=0.7)
+
+
+def p33(s):  # star fighter: white and red, split wings with wingtip cannons
+    w, r, g = "#f4f6fb", "#ff3347", "#8792b0"
+    for dx in (20, 36):
+        pair(lambda x: flame(s, x, 200, 14, 30, "pink"), dx)
+    mir(s, [(16, 150), (108, 132), (112, 142), (18, 172)], fill_wing(s, w))
+    mir(s, [(16, 170), (108, 182), (108, 194), (18, 190)], fill_wing(s, dark(w, 0.12)))
+    mir(s, [(70, 140), (108, 132), (112, 142), (74, 152)], r, sw=3)
+    pair(lambda x: s.add("rect", x=x - 4, y=76, width=8, height=70, rx=3, fill=fill_cyl(s, g), stroke=INK,
+                         stroke_width=3), 110)
+    pair(lambda x: s.add("rect", x=x - 3, y=150, width=6, height=50, rx=3, fill=fill_cyl(s, g), stroke=INK,
+                         stroke_width=3), 108)
+    pair(lambda x: s.add("circle", cx=x, cy=76, r=4, fill="#ff9aa5", stroke=INK, stroke_width=2), 110)
+    for dx in (20, 36):
+        mir(s, [(dx - 7, 140), (dx + 7, 140), (dx + 7, 200), (dx - 7, 200)], fill_cyl(s, w), sw=3.5)
+    sym(s, [(0, 10), ("C", 6, 30, 12, 70, 14, 110), (20, 140), (20, 200), (0, 204)], fill_cyl(s, w))
+    s.add("rect", x=C - 20, y=160, width=40, height=10, fill=r, stroke=INK, stroke_width=3)
+    line(s, [(0, 30), (0, 100)], r, 4, 1)
+    glass(s, C, 120, 10, 16)
+
+
+def p34(s):  # halo ship: cyan and magenta, a ring wing around a slim body
+    cy_, m, w = "#2fd6f0", "#ff4fc8", "#ffffff"
+    ring = ring_d(128, 136, 92, 70)
+    s.add("path", d=ring, fill=s.lin([(0, light(cy_, 0.4)), (50, cy_), (100, dark(cy_, 0.35))]),
+          fill_rule="evenodd", stroke=INK, stroke_width=W)
+    for x, y in circle_pts(128, 136, 81, 12):
+        s.add("circle", cx=x, cy=y, r=4, fill=m, stroke=INK, stroke_width=1.5)
+    flame(s, C, 206, 26, 40, "blue")
+    mir(s, [(14, 120), (78, 136), (78, 150), (16, 156)], fill_wing(s, m))
+    sym(s, [(0, 14), ("C", 14, 24, 22, 60, 22, 100), (22, 196), (14, 208), (0, 208)], fill_cyl(s, w))
+    s.add("rect", x=C - 22, y=150, width=44, height=10, fill=m, stroke=INK, stroke_width=3)
+    nozzle(s, C, 206, 26, 9)
+    glass(s, C, 80, 12, 24)
+    line(s, [(0, 20), (0, 50)], m, 4, 1)
+
+
+def p35(s):  # twin-hull cruiser: royal purple with gold, glowing engines
+    p, g, c = "#7a35c8", "#ffcf3d", "#6cf2ff"
+    for dx in (40, 56):
+        pair(lambda x: flame(s, x, 222, 14, 30, "pink"), dx)
+    sym(s, [(0, 96), (110, 130), ("Q", 118, 134, 114, 146), (106, 160), (0, 150)], fill_wing(s, p))
+    mir(s, [(84, 122), (110, 130), ("Q", 118, 134, 114, 146), (106, 160), (90, 158)], fill_wing(s, g), sw=3)
+    mir(s, [(48, 24), ("C", 60, 28, 66, 60, 66, 90), (66, 222), (30, 222), (30, 90), ("C", 30, 60, 36, 28, 48, 24)],
+        fill_cyl(s, p))
+    mir(s, [(30, 110), (66, 110), (66, 118), (30, 118)], g, sw=2.5)
+    for dx in (40, 56):
+        pair(lambda x: s.add("circle", cx=x, cy=220, r=6, fill=c, stroke=INK, stroke_width=2.5), dx)
+    pair(lambda x: glass(s, x, 60, 7, 16), 48)
+    sym(s, [(0, 40), ("C", 12, 44, 18, 60, 18, 80), (18, 170), (0, 176)], fill_cyl(s, light(p, 0.25)))
+    glass(s, C, 94, 10, 22)
+    star_mark(s, C, 148, 10, g)
+    line(s, [(-60, 90), (-60, 200)], w=3.5, op=0.5)
+    line(s, [(36, 90), (36, 200)], w=3.5, op=0.5)
+
+
+# ---------------------------------------------------------------- level 36-40: beyond
+
+def saucer(s, cx, cy, r, col, rim, dome, nlights, light_cols):
+    s.add("circle", cx=cx, cy=cy, r=r, fill=fill_ball(s, col), stroke=INK, stroke_width=W)
+    s.add("circle", cx=cx, cy=cy, r=r * 0.78, fill="none", stroke=rim, stroke_width=r * 0.12)
+    s.add("circle", cx=cx, cy=cy, r=r * 0.78, fill="none", stroke=INK, stroke_width=2, stroke_opacity=0.5)
+    lights(s, cx, cy, r * 0.9, nlights, light_cols, r * 0.06)
+    s.add("circle", cx=cx, cy=cy, r=r * 0.46, fill=fill_ball(s, dark(col, 0.15)), stroke=INK, stroke_width=4)
+    s.add("circle", cx=cx, cy=cy, r=r * 0.36, fill=s.rad([(0, "#ffffff"), (35, light(dome, 0.3)), (100, dark(dome, 0.3))],
+                                                          36, 30, 75), stroke=INK, stroke_width=4)
+    s.add("ellipse", cx=cx - r * 0.12, cy=cy - r * 0.15, rx=r * 0.1, ry=r * 0.07, fill="#ffffff", fill_opacity=0.85)
+
+
+def p36(s):  # saucer: silver with a green dome and a ring of lights
+    saucer(s, C, 132, 100, "#cfd8e3", "#7d8aa8", "#7dff3a", 10, ["#ffe14d", "#ff5a5a"])
+    s.add("path", d=path_d([(C - 12, 36), (C, 22), (C + 12, 36)]), fill="#ffe14d", stroke=INK, stroke_width=3)
+    # a friendly pilot
+    s.add("circle", cx=C, cy=136, r=12, fill=fill_ball(s, "#6ee05a"), stroke=INK, stroke_width=3)
+    pair(lambda x: s.add("circle", cx=x, cy=134, r=3.2, fill=INK), 5)
+
+
+def p37(s):  # bigger saucer: violet with pink lights and three pods
+    v, pk = "#8b5cf6", "#ff5fbf"
+    for a in (-90, 30, 150):
+        (x, y), = circle_pts(C, 134, 96, 1, a)
+        s.add("circle", cx=x, cy=y, r=22, fill=fill_ball(s, pk), stroke=INK, stroke_width=4)
+        s.add("circle", cx=x, cy=y, r=9, fill="#fff0fb", stroke=INK, stroke_width=2.5)
+    saucer(s, C, 134, 92, v, "#c7a4ff", "#ff8ae0", 12, ["#ffffff", pk, "#7df9ff"])
+    sparkle(s, C + 18, 116, 9)
+
+
+def p38(s):  # crescent ship: teal with gold-tipped horns pointing ahead and a glowing core
+    t, g = "#14d8b0", "#ffc83d"
+    flame(s, C, 200, 40, 40, "green")
+    d = ("M52 28 C40 90 70 150 128 150 C186 150 216 90 204 28 C238 70 244 130 214 178 "
+         "C194 208 162 220 128 220 C94 220 62 208 42 178 C12 130 18 70 52 28 Z")
+    P(s, d, s.lin([(0, light(t, 0.35)), (60, t), (100, dark(t, 0.35))]))
+    line(s, [(-70, 50), (-72, 96), (-50, 128), (0, 140), (50, 128), (72, 96), (70, 50)], g, 4, 0.95)
+    pair(lambda x: s.add("circle", cx=x, cy=36, r=7, fill=fill_ball(s, g), stroke=INK, stroke_width=2.5), 74)
+    line(s, [(-84, 170), (0, 204), (84, 170)], g, 4, 0.9)
+    s.add("circle", cx=C, cy=150, r=44, fill=fill_ball(s, dark(t, 0.1)), stroke=INK, stroke_width=W)
+    s.add("circle", cx=C, cy=150, r=28, fill=s.rad([(0, "#ffffff"), (40, "#fff3a0"), (100, g)], 40, 35, 70),
+          stroke=INK, stroke_width=4)
+    sparkle(s, C - 8, 140, 10)
+    for x, y in ((60, 120), (196, 120), (78, 176), (178, 176)):
+        s.add("circle", cx=x, cy=y, r=10, fill=g, fill_opacity=0.3)
+        s.add("circle", cx=x, cy=y, r=5.5, fill=fill_ball(s, g), stroke=INK, stroke_width=2)
+
+
+def p39(s):  # golden mothership: tiers of gold, six domes, many lights
+    g, w, c = "#ffc21a", "#fff3c4", "#61e8ff"
+    for x, y in circle_pts(C, 132, 104, 8, -67.5):
+        s.add("path", d=path_d([(C + (x - C) * 0.8 - 8, y), (C + (x - C) * 1.14, 132 + (y - 132) * 1.14),
+                                (C + (x - C) * 0.8 + 8, y)]), fill=fill_wing(s, g), stroke=INK, stroke_width=3)
+    s.add("circle", cx=C, cy=132, r=104, fill=fill_ball(s, g), stroke=INK, stroke_width=W)
+    s.add("circle", cx=C, cy=132, r=84, fill=fill_ball(s, light(g, 0.2)), stroke=INK, stroke_width=3.5)
+    for x, y in circle_pts(C, 132, 94, 16):
+        s.add("circle", cx=x, cy=y, r=4, fill=c, stroke=INK, stroke_width=1.5)
+    for x, y in circle_pts(C, 132, 62, 6):
+        s.add("circle", cx=x, cy=y, r=14, fill=s.rad([(0, "#ffffff"), (40, c), (100, "#1f7fd0")], 36, 30, 75),
+              stroke=INK, stroke_width=3)
+    s.add("circle", cx=C, cy=132, r=36, fill=fill_ball(s, w), stroke=INK, stroke_width=4)
+    s.add("path", d=star_d(C, 132, 26, 11, 5, round_=0.18), fill=s.lin([(0, "#fffbe0"), (100, g)]), stroke=INK,
+          stroke_width=3)
+    sparkle(s, C + 50, 80, 10)
+    sparkle(s, C - 60, 190, 7)
+
+
+def p40(s):  # legend: rainbow star ship with a diamond core, orbiting ring and sparkles
+    rb = s.lin([(0, "#ff4d6d"), (20, "#ffa13d"), (40, "#ffe14d"), (60, "#4de08a"), (80, "#3db8ff"), (100, "#a55bff")],
+               0, 0, 100, 100)
+    s.add("path", d=star_d(C, 132, 118, 62, 8, -90, round_=0.12), fill=rb, stroke=INK, stroke_width=W)
+    s.add("path", d=star_d(C, 132, 96, 54, 8, -90, round_=0.12), fill="#ffffff", fill_opacity=0.35)
+    ring = ring_d(128, 132, 60, 46)
+    s.add("path", d=ring, fill=s.lin([(0, "#ffffff"), (50, "#fff0a8"), (100, "#ffb820")]), fill_rule="evenodd",
+          stroke=INK, stroke_width=3.5)
+    # diamond core, faceted
+    top, mid, bot = 96, 118, 176
+    s.add("path", d=path_d([(C - 34, mid), (C - 18, top), (C + 18, top), (C + 34, mid), (C, bot)]),
+          fill=s.lin([(0, "#e9fdff"), (50, "#7fe6ff"), (100, "#2e7be6")], 0, 0, 100, 100), stroke=INK, stroke_width=4)
+    s.add("path", d=path_d([(C - 34, mid), (C + 34, mid)], close=False), fill="none", stroke=INK, stroke_width=2.5)
+    s.add("path", d=path_d([(C - 18, top), (C - 10, mid), (C, bot), (C + 10, mid), (C + 18, top)], close=False),
+          fill="none", stroke=INK, stroke_width=2, stroke_opacity=0.6)
+    s.add("path", d=path_d([(C - 18, top), (C - 10, mid), (C - 34, mid)]), fill="#ffffff", fill_opacity=0.7)
+    for x, y, r in ((C + 74, 60, 12), (C - 78, 196, 9), (C + 80, 206, 7), (C - 20, 34, 7)):
+        sparkle(s, x, y, r)
