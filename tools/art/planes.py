@@ -136,7 +136,8 @@ def sparkle(svg, cx, cy, r, col="#ffffff", op=1.0):
 
 # ---------------------------------------------------------------- level 1-10: propellers
 
-def p01(s):  # trainer: chunky yellow low-wing with blue tips
+def p01(s):
+    """Trainer: chunky yellow low-wing with blue tips."""
     y, b, r = "#ffd23f", "#3fa7ff", "#ff5b5b"
     sym(s, [(0, 198), (44, 200), ("Q", 54, 201, 54, 210), ("Q", 54, 220, 44, 221), (0, 223)], fill_wing(s, y))
     sym(s, [(0, 92), (90, 95), ("Q", 108, 96, 108, 110), ("Q", 108, 126, 90, 128), (0, 131)], fill_wing(s, y))
@@ -150,7 +151,8 @@ def p01(s):  # trainer: chunky yellow low-wing with blue tips
     prop(s, C, 36, 42, r)
 
 
-def p02(s):  # high-wing cub: red body under a cream wing with red tips
+def p02(s):
+    """High-wing cub: red body under a cream wing with red tips."""
     r, w, y = "#ff5a5f", "#fff1d6", "#ffc93c"
     sym(s, [(0, 196), (40, 198), ("Q", 52, 199, 52, 208), ("Q", 50, 218, 36, 219), (0, 222)], fill_wing(s, r))
     sym(s, [(0, 42), ("C", 14, 42, 20, 50, 20, 66), (20, 120), ("C", 18, 160, 9, 200, 7, 228),
@@ -167,7 +169,8 @@ def p02(s):  # high-wing cub: red body under a cream wing with red tips
     prop(s, C, 38, 40, y)
 
 
-def p03(s):  # biplane: green, two wings, radial engine
+def p03(s):
+    """Biplane: green, two wings, radial engine."""
     g, c, br = "#4cc35a", "#fff0c2", "#8a5a3c"
     sym(s, [(0, 198), (42, 200), ("Q", 52, 202, 52, 210), ("Q", 52, 219, 40, 220), (0, 223)], fill_wing(s, g))
     sym(s, [(0, 124), (88, 126), ("Q", 102, 127, 102, 140), ("Q", 102, 152, 88, 153), (0, 155)], fill_wing(s, dark(g, 0.15)))
@@ -188,7 +191,8 @@ def p03(s):  # biplane: green, two wings, radial engine
     prop(s, C, 40, 44, "#e84545")
 
 
-def p04(s):  # racer: blue elliptical wings, long nose
+def p04(s):
+    """Racer: blue elliptical wings, long nose."""
     b, wt, y = "#3d7dff", "#ffffff", "#ffd23f"
     sym(s, [(0, 200), ("C", 28, 196, 50, 200, 50, 210), ("C", 50, 220, 30, 224, 0, 224)], fill_wing(s, b))
     sym(s, [(0, 100), ("C", 56, 92, 110, 100, 110, 122), ("C", 110, 136, 70, 150, 0, 150)], fill_wing(s, b))
@@ -204,7 +208,8 @@ def p04(s):  # racer: blue elliptical wings, long nose
     prop(s, C, 30, 40, y)
 
 
-def p05(s):  # seaplane: orange high wing on two long floats
+def p05(s):
+    """Seaplane: orange high wing on two long floats."""
     o, t, w = "#ff8a2a", "#2ec4b6", "#ffffff"
     mir(s, [(40, 36), ("C", 50, 36, 52, 56, 52, 80), (52, 176), ("Q", 52, 188, 44, 190), (36, 190),
             ("Q", 28, 188, 28, 176), (28, 80), ("C", 28, 56, 30, 36, 40, 36)], fill_cyl(s, w))
@@ -221,7 +226,8 @@ def p05(s):  # seaplane: orange high wing on two long floats
     prop(s, C, 48, 40, t)
 
 
-def p06(s):  # twin prop: teal, two engines on a straight wing
+def p06(s):
+    """Twin prop: teal, two engines on a straight wing."""
     t, w, y = "#18b3a6", "#f4fffd", "#ffcc33"
     sym(s, [(0, 200), (50, 202), ("Q", 62, 203, 62, 212), ("Q", 62, 222, 48, 223), (0, 226)], fill_wing(s, t))
     mir(s, [(48, 196), (48, 232), (56, 232), (56, 196)], fill_cyl(s, y), sw=3)
@@ -237,7 +243,8 @@ def p06(s):  # twin prop: teal, two engines on a straight wing
     pair(lambda x: prop(s, x, 62, 30, y), 52)
 
 
-def p07(s):  # stunt plane: magenta with sunburst stripes, short swept wings
+def p07(s):
+    """Stunt plane: magenta with sunburst stripes, short swept wings."""
     m, p, w = "#ff4fa3", "#7b4dff", "#ffffff"
     sym(s, [(0, 196), (48, 206), ("Q", 56, 210, 52, 218), (0, 222)], fill_wing(s, p))
     sym(s, [(0, 90), (96, 110), ("Q", 112, 114, 110, 126), (100, 146), (0, 150)], fill_wing(s, m))
@@ -257,7 +264,8 @@ def p07(s):  # stunt plane: magenta with sunburst stripes, short swept wings
     prop(s, C, 36, 42, w)
 
 
-def p08(s):  # twin boom: lime, central pod, two booms joined at the tail
+def p08(s):
+    """Twin boom: lime, central pod, two booms joined at the tail."""
     g, o, y = "#8fd13a", "#3f7a2c", "#ffd54f"
     sym(s, [(0, 206), (60, 206), (60, 222), (0, 222)], fill_wing(s, g))
     mir(s, [(46, 58), ("C", 56, 58, 60, 70, 60, 84), (59, 210), ("Q", 58, 230, 52, 232), (42, 232),
@@ -273,7 +281,8 @@ def p08(s):  # twin boom: lime, central pod, two booms joined at the tail
     s.add("circle", cx=C, cy=56, r=6, fill=fill_ball(s, y), stroke=INK, stroke_width=3)
 
 
-def p09(s):  # flying boat: white boat hull, blue wing, wingtip floats, two engines
+def p09(s):
+    """Flying boat: white boat hull, blue wing, wingtip floats, two engines."""
     b, w, r = "#47b8ff", "#ffffff", "#ff6b4a"
     sym(s, [(0, 204), (52, 206), ("Q", 64, 207, 64, 216), ("Q", 64, 226, 50, 227), (0, 230)], fill_wing(s, b))
     sym(s, [(0, 30), ("C", 20, 30, 28, 46, 28, 70), (28, 150), ("C", 26, 190, 12, 220, 8, 236),
@@ -291,7 +300,8 @@ def p09(s):  # flying boat: white boat hull, blue wing, wingtip floats, two engi
     pair(lambda x: prop(s, x, 56, 30, r), 52)
 
 
-def p10(s):  # four-prop transport: navy with yellow trim
+def p10(s):
+    """Four-prop transport: navy with yellow trim."""
     n, y, w = "#3651b8", "#ffcf40", "#eef3ff"
     sym(s, [(0, 196), (62, 204), ("Q", 72, 206, 70, 214), (60, 222), (0, 224)], fill_wing(s, n))
     sym(s, [(0, 96), (112, 112), ("Q", 124, 114, 122, 124), (108, 132), (0, 142)], fill_wing(s, n))
@@ -313,7 +323,8 @@ def p10(s):  # four-prop transport: navy with yellow trim
 
 # ---------------------------------------------------------------- level 11-20: jets
 
-def p11(s):  # early jet: red, straight wing with two engine nacelles
+def p11(s):
+    """Early jet: red, straight wing with two engine nacelles."""
     r, w, y = "#ff4646", "#ffffff", "#ffd23f"
     pair(lambda x: flame(s, x, 160, 16, 38), 44)
     sym(s, [(0, 196), (46, 202), ("Q", 56, 204, 54, 212), (44, 218), (0, 220)], fill_wing(s, r))
@@ -331,7 +342,8 @@ def p11(s):  # early jet: red, straight wing with two engine nacelles
     line(s, [(-10, 112), (-10, 180)], w=3.5, op=0.45)
 
 
-def p12(s):  # swept-wing fighter: silver blue with a nose intake and yellow bands
+def p12(s):
+    """Swept-wing fighter: silver blue with a nose intake and yellow bands."""
     b, y, n = "#8db8ff", "#ffd23f", "#2f4fb0"
     flame(s, C, 224, 20, 30)
     sym(s, [(0, 190), (50, 222), ("Q", 56, 228, 48, 232), (0, 224)], fill_wing(s, b))
@@ -347,7 +359,8 @@ def p12(s):  # swept-wing fighter: silver blue with a nose intake and yellow ban
     pair(lambda x: star_mark(s, x, 150, 8, "#ffffff"), 52)
 
 
-def p13(s):  # twin-tail fighter: sky blue with yellow stripes, two engines
+def p13(s):
+    """Twin-tail fighter: sky blue with yellow stripes, two engines."""
     b, y, g = "#4fc3f7", "#ffd54f", "#35557a"
     pair(lambda x: flame(s, x, 224, 16, 30), 13)
     sym(s, [(0, 180), (24, 184), (76, 212), ("Q", 80, 220, 74, 226), (24, 222), (0, 222)], fill_wing(s, b))
@@ -364,7 +377,8 @@ def p13(s):  # twin-tail fighter: sky blue with yellow stripes, two engines
     pair(lambda x: s.add("rect", x=x - 4, y=110, width=8, height=26, rx=3, fill=y, stroke=INK, stroke_width=2), 50)
 
 
-def p14(s):  # canard delta: purple, little foreplanes near the nose
+def p14(s):
+    """Canard delta: purple, little foreplanes near the nose."""
     p, c, w = "#9a63ff", "#ff6fb5", "#ffffff"
     flame(s, C, 206, 22, 34, "pink")
     sym(s, [(0, 96), (18, 100), (106, 192), ("Q", 110, 200, 102, 202), (0, 204)], fill_wing(s, p))
@@ -379,7 +393,8 @@ def p14(s):  # canard delta: purple, little foreplanes near the nose
     pair(lambda x: star_mark(s, x, 160, 8, w), 46)
 
 
-def p15(s):  # jet trainer: orange and white, straight wing with tip tanks, tandem canopy
+def p15(s):
+    """Jet trainer: orange and white, straight wing with tip tanks, tandem canopy."""
     o, w, b = "#ff9f1c", "#ffffff", "#3a6ff0"
     flame(s, C, 226, 18, 28)
     sym(s, [(0, 196), (46, 204), ("Q", 54, 207, 50, 214), (40, 218), (0, 218)], fill_wing(s, o))
@@ -398,7 +413,8 @@ def p15(s):  # jet trainer: orange and white, straight wing with tip tanks, tand
     s.add("path", d=sym_d([(0, 28), ("Q", 10, 30, 13, 42), (0, 40)]), fill=o, stroke=INK, stroke_width=3)
 
 
-def p16(s):  # delta: emerald, tailless, pointed nose
+def p16(s):
+    """Delta: emerald, tailless, pointed nose."""
     g, y, w = "#26c46a", "#ffe14d", "#ffffff"
     flame(s, C, 210, 22, 32)
     sym(s, [(0, 92), (20, 96), (112, 206), ("Q", 114, 212, 106, 212), (0, 212)], fill_wing(s, g))
@@ -413,7 +429,8 @@ def p16(s):  # delta: emerald, tailless, pointed nose
     pair(lambda x: roundel(s, x, 184, 9, [w, g, y]), 52)
 
 
-def p17(s):  # double delta: teal with yellow, kinked leading edge
+def p17(s):
+    """Double delta: teal with yellow, kinked leading edge."""
     t, y, n = "#00b8d4", "#ffe13b", "#1b3f86"
     pair(lambda x: flame(s, x, 212, 14, 30, "blue"), 9)
     sym(s, [(0, 60), (16, 64), (40, 132), (110, 196), ("Q", 114, 204, 106, 206), (0, 206)], fill_wing(s, t))
@@ -427,7 +444,8 @@ def p17(s):  # double delta: teal with yellow, kinked leading edge
     pair(lambda x: star_mark(s, x, 176, 9, "#ffffff"), 60)
 
 
-def p18(s):  # business jet: white and gold, rear engines, T-tail, winglets
+def p18(s):
+    """Business jet: white and gold, rear engines, T-tail, winglets."""
     w, g, n = "#f7f9ff", "#f5b51f", "#2a3570"
     sym(s, [(0, 204), (52, 222), ("Q", 58, 226, 52, 230), (0, 228)], fill_wing(s, g))
     sym(s, [(0, 112), (104, 162), (112, 150), ("Q", 116, 150, 116, 156), (108, 172), (98, 174), (0, 150)],
@@ -447,7 +465,8 @@ def p18(s):  # business jet: white and gold, rear engines, T-tail, winglets
     line(s, [(-12, 60), (-12, 120)], w=3.5, op=0.7)
 
 
-def p19(s):  # attack jet: sand with green camouflage, straight wing, engines on the back
+def p19(s):
+    """Attack jet: sand with green camouflage, straight wing, engines on the back."""
     sa, gr, br = "#e6c36c", "#79a84a", "#8b5e3c"
     pair(lambda x: flame(s, x, 186, 18, 26), 30)
     sym(s, [(0, 196), (60, 198), (60, 214), (0, 214)], fill_wing(s, sa))
@@ -468,7 +487,8 @@ def p19(s):  # attack jet: sand with green camouflage, straight wing, engines on
     pair(lambda x: star_mark(s, x, 116, 8, "#ffffff"), 100)
 
 
-def p20(s):  # swing-wing fighter: navy with orange, wings half swept, twin fins
+def p20(s):
+    """Swing-wing fighter: navy with orange, wings half swept, twin fins."""
     n, o, w = "#3947b0", "#ff7043", "#ffffff"
     pair(lambda x: flame(s, x, 214, 16, 32), 18)
     sym(s, [(0, 176), (30, 180), (82, 210), ("Q", 86, 218, 78, 222), (30, 218), (0, 216)], fill_wing(s, n))
@@ -503,7 +523,8 @@ def engine(s, dx, top, length, r, col, ring):
     pair(lambda x: s.add("rect", x=x - r, y=top + 10, width=r * 2, height=5, fill=ring), dx)
 
 
-def p21(s):  # twin airliner: white with a blue tail and engines
+def p21(s):
+    """Twin airliner: white with a blue tail and engines."""
     w, b, y = "#f7f9ff", "#1e88e5", "#ffca28"
     sym(s, [(0, 196), (52, 224), ("Q", 58, 230, 50, 234), (0, 226)], fill_wing(s, w))
     engine(s, 48, 104, 40, 11, b, y)
@@ -518,7 +539,8 @@ def p21(s):  # twin airliner: white with a blue tail and engines
     line(s, [(-12, 46), (-12, 100)], w=3.5, op=0.8)
 
 
-def p22(s):  # jumbo: red and white, humped upper deck, four engines
+def p22(s):
+    """Jumbo: red and white, humped upper deck, four engines."""
     w, r, g = "#fbfbff", "#e53935", "#ffc107"
     sym(s, [(0, 198), (58, 228), ("Q", 64, 234, 56, 238), (0, 230)], fill_wing(s, w))
     engine(s, 40, 108, 34, 10, w, r)
@@ -535,7 +557,8 @@ def p22(s):  # jumbo: red and white, humped upper deck, four engines
     line(s, [(-9, 40), (-9, 84)], w=3.5, op=0.8)
 
 
-def p23(s):  # forward-swept fighter: dark with red, wings reaching forward, canards
+def p23(s):
+    """Forward-swept fighter: dark with red, wings reaching forward, canards."""
     d, r, w = "#3b4a5e", "#ff2d55", "#ffffff"
     pair(lambda x: flame(s, x, 214, 16, 32), 12)
     sym(s, [(0, 180), (24, 186), (70, 206), ("Q", 74, 214, 66, 216), (24, 216), (0, 214)], fill_wing(s, d))
@@ -551,7 +574,8 @@ def p23(s):  # forward-swept fighter: dark with red, wings reaching forward, can
     pair(lambda x: star_mark(s, x, 124, 8, r), 50)
 
 
-def p24(s):  # supersonic airliner: white with blue, ogee delta, long needle nose
+def p24(s):
+    """Supersonic airliner: white with blue, ogee delta, long needle nose."""
     w, b, r = "#f7f9ff", "#1565c0", "#ff4d4d"
     for dx in (22, 40):
         pair(lambda x: flame(s, x, 214, 12, 26), dx)
@@ -569,7 +593,8 @@ def p24(s):  # supersonic airliner: white with blue, ogee delta, long needle nos
     line(s, [(-9, 90), (-9, 150)], w=3.5, op=0.8)
 
 
-def p25(s):  # spy jet: near-black with cyan, long chines, engines with cones
+def p25(s):
+    """Spy jet: near-black with cyan, long chines, engines with cones."""
     k, c, g = "#2c3244", "#27e0ff", "#6b7796"
     pair(lambda x: flame(s, x, 210, 20, 40, "blue"), 46)
     P(s, sym_d([(0, 100), (40, 110), (112, 190), ("Q", 114, 198, 106, 198), (40, 196), (0, 196)]), fill_wing(s, k))
@@ -588,7 +613,8 @@ def p25(s):  # spy jet: near-black with cyan, long chines, engines with cones
 
 # ---------------------------------------------------------------- level 26-30: stealth and rockets
 
-def p26(s):  # stealth fighter: steel blue, diamond wing, canted fins, flat nozzles
+def p26(s):
+    """Stealth fighter: steel blue, diamond wing, canted fins, flat nozzles."""
     b, c, g = "#5b78f0", "#46dcf0", "#2a3a8c"
     pair(lambda x: flame(s, x, 214, 18, 30, "blue"), 12)
     sym(s, [(0, 178), (26, 178), (80, 204), (74, 220), (26, 216), (0, 216)], fill_wing(s, b))
@@ -603,7 +629,8 @@ def p26(s):  # stealth fighter: steel blue, diamond wing, canted fins, flat nozz
     line(s, [(0, 100), (0, 200)], c, 2.5, 0.6)
 
 
-def p27(s):  # faceted stealth: charcoal with violet edges, arrowhead, V tail
+def p27(s):
+    """Faceted stealth: charcoal with violet edges, arrowhead, V tail."""
     k, v, m = "#474e69", "#b58cff", "#6b7396"
     mir(s, [(22, 190), (60, 222), (56, 230), (18, 206)], fill_wing(s, m))
     P(s, sym_d([(0, 14), (112, 196), (100, 206), (44, 196), (30, 212), (0, 206)]), fill_wing(s, k))
@@ -617,7 +644,8 @@ def p27(s):  # faceted stealth: charcoal with violet edges, arrowhead, V tail
     line(s, [(0, 14), (0, 46)], v, 2.5, 0.9)
 
 
-def p28(s):  # flying wing bomber: midnight blue with cyan, sawtooth trailing edge
+def p28(s):
+    """Flying wing bomber: midnight blue with cyan, sawtooth trailing edge."""
     n, c, g = "#2f3d9a", "#3fe3ff", "#6f7cd6"
     d = sym_d([(0, 58), (124, 160), ("Q", 126, 168, 118, 170), (96, 182), (74, 162), (52, 182), (30, 162),
                (14, 172), (0, 160)])
@@ -633,7 +661,8 @@ def p28(s):  # flying wing bomber: midnight blue with cyan, sawtooth trailing ed
     pair(lambda x: star_mark(s, x, 150, 7, c), 80)
 
 
-def p29(s):  # hypersonic waverider: white with a glowing orange heat edge
+def p29(s):
+    """Hypersonic waverider: white with a glowing orange heat edge."""
     w, o, b = "#eef2f8", "#ff7a1a", "#2f6bff"
     flame(s, C, 212, 40, 40)
     mir(s, [(84, 170), (100, 186), (98, 222), (84, 206)], fill_cyl(s, b))
@@ -646,7 +675,8 @@ def p29(s):  # hypersonic waverider: white with a glowing orange heat edge
     line(s, [(0, 110), (0, 196)], b, 3, 0.8)
 
 
-def p30(s):  # rocket plane: black and gold, stubby wings, cross tail, big fire
+def p30(s):
+    """Rocket plane: black and gold, stubby wings, cross tail, big fire."""
     k, g, r = "#2a2633", "#ffc21a", "#ff3d3d"
     flame(s, C, 222, 36, 34)
     sym(s, [(0, 186), (46, 204), (48, 226), (0, 222)], fill_wing(s, k))
@@ -665,7 +695,8 @@ def p30(s):  # rocket plane: black and gold, stubby wings, cross tail, big fire
 
 # ---------------------------------------------------------------- level 31-35: space
 
-def p31(s):  # space shuttle: white with black tiles, double delta, three engines
+def p31(s):
+    """Space shuttle: white with black tiles, double delta, three engines."""
     w, k, o = "#f5f7fc", "#2c2b3a", "#ff8a1f"
     flame(s, C, 214, 16, 36)
     pair(lambda x: flame(s, x, 208, 14, 30), 16)
@@ -682,9 +713,10 @@ def p31(s):  # space shuttle: white with black tiles, double delta, three engine
     pair(lambda x: s.add("rect", x=x - 10, y=170, width=20, height=8, rx=2, fill=o, stroke=INK, stroke_width=2), 54)
 
 
-def p32(s):  # launch stack: orbiter riding an orange tank between two boosters
+def p32(s):
+    """Launch stack: orbiter riding an orange tank between two boosters."""
     w, o, k, r = "#f6f8fd", "#ff8c2e", "#2c2b3a", "#ff4b4b"
-    for dx, ln in ((48, 40), (0, 34), (14, 28)):
+    for dx, ln in ((48, 28), (0, 30), (14, 24)):
         pair(lambda x: flame(s, x, 226 if dx == 48 else 220, 20 if dx == 48 else 14, ln), dx)
     sym(s, [(0, 8), ("C", 20, 12, 28, 40, 28, 70), (28, 220), (0, 222)], fill_cyl(s, o))
     mir(s, [(48, 22), ("C", 56, 26, 60, 40, 60, 56), (60, 222), (36, 222), (36, 56), ("C", 36, 40, 40, 26, 48, 22)],
@@ -702,7 +734,8 @@ def p32(s):  # launch stack: orbiter riding an orange tank between two boosters
     line(s, [(-54, 60), (-54, 190)], w=3.5, op=0.7)
 
 
-def p33(s):  # star fighter: white and red, split wings with wingtip cannons
+def p33(s):
+    """Star fighter: white and red, split wings with wingtip cannons."""
     w, r, g = "#f4f6fb", "#ff3347", "#8792b0"
     for dx in (20, 36):
         pair(lambda x: flame(s, x, 200, 14, 30, "pink"), dx)
@@ -722,7 +755,8 @@ def p33(s):  # star fighter: white and red, split wings with wingtip cannons
     glass(s, C, 120, 10, 16)
 
 
-def p34(s):  # halo ship: cyan and magenta, a ring wing around a slim body
+def p34(s):
+    """Halo ship: cyan and magenta, a ring wing around a slim body."""
     cy_, m, w = "#2fd6f0", "#ff4fc8", "#ffffff"
     ring = ring_d(128, 136, 92, 70)
     s.add("path", d=ring, fill=s.lin([(0, light(cy_, 0.4)), (50, cy_), (100, dark(cy_, 0.35))]),
@@ -738,7 +772,8 @@ def p34(s):  # halo ship: cyan and magenta, a ring wing around a slim body
     line(s, [(0, 20), (0, 50)], m, 4, 1)
 
 
-def p35(s):  # twin-hull cruiser: royal purple with gold, glowing engines
+def p35(s):
+    """Twin-hull cruiser: royal purple with gold, glowing engines."""
     p, g, c = "#7a35c8", "#ffcf3d", "#6cf2ff"
     for dx in (40, 56):
         pair(lambda x: flame(s, x, 222, 14, 30, "pink"), dx)
@@ -770,7 +805,8 @@ def saucer(s, cx, cy, r, col, rim, dome, nlights, light_cols):
     s.add("ellipse", cx=cx - r * 0.12, cy=cy - r * 0.15, rx=r * 0.1, ry=r * 0.07, fill="#ffffff", fill_opacity=0.85)
 
 
-def p36(s):  # saucer: silver with a green dome and a ring of lights
+def p36(s):
+    """Saucer: silver with a green dome and a ring of lights."""
     saucer(s, C, 132, 100, "#cfd8e3", "#7d8aa8", "#7dff3a", 10, ["#ffe14d", "#ff5a5a"])
     s.add("path", d=path_d([(C - 12, 36), (C, 22), (C + 12, 36)]), fill="#ffe14d", stroke=INK, stroke_width=3)
     # a friendly pilot
@@ -778,7 +814,8 @@ def p36(s):  # saucer: silver with a green dome and a ring of lights
     pair(lambda x: s.add("circle", cx=x, cy=134, r=3.2, fill=INK), 5)
 
 
-def p37(s):  # bigger saucer: violet with pink lights and three pods
+def p37(s):
+    """Bigger saucer: violet with pink lights and three pods."""
     v, pk = "#8b5cf6", "#ff5fbf"
     for a in (-90, 30, 150):
         (x, y), = circle_pts(C, 134, 96, 1, a)
@@ -788,7 +825,8 @@ def p37(s):  # bigger saucer: violet with pink lights and three pods
     sparkle(s, C + 18, 116, 9)
 
 
-def p38(s):  # crescent ship: teal with gold-tipped horns pointing ahead and a glowing core
+def p38(s):
+    """Crescent ship: teal with gold-tipped horns pointing ahead and a glowing core."""
     t, g = "#14d8b0", "#ffc83d"
     flame(s, C, 200, 40, 40, "green")
     d = ("M52 28 C40 90 70 150 128 150 C186 150 216 90 204 28 C238 70 244 130 214 178 "
@@ -806,7 +844,8 @@ def p38(s):  # crescent ship: teal with gold-tipped horns pointing ahead and a g
         s.add("circle", cx=x, cy=y, r=5.5, fill=fill_ball(s, g), stroke=INK, stroke_width=2)
 
 
-def p39(s):  # golden mothership: tiers of gold, six domes, many lights
+def p39(s):
+    """Golden mothership: tiers of gold, six domes, many lights."""
     g, w, c = "#ffc21a", "#fff3c4", "#61e8ff"
     for x, y in circle_pts(C, 132, 104, 8, -67.5):
         s.add("path", d=path_d([(C + (x - C) * 0.8 - 8, y), (C + (x - C) * 1.14, 132 + (y - 132) * 1.14),
@@ -825,7 +864,8 @@ def p39(s):  # golden mothership: tiers of gold, six domes, many lights
     sparkle(s, C - 60, 190, 7)
 
 
-def p40(s):  # legend: rainbow star ship with a diamond core, orbiting ring and sparkles
+def p40(s):
+    """Legend: rainbow star ship with a diamond core, orbiting ring and sparkles."""
     rb = s.lin([(0, "#ff4d6d"), (20, "#ffa13d"), (40, "#ffe14d"), (60, "#4de08a"), (80, "#3db8ff"), (100, "#a55bff")],
                0, 0, 100, 100)
     s.add("path", d=star_d(C, 132, 118, 62, 8, -90, round_=0.12), fill=rb, stroke=INK, stroke_width=W)

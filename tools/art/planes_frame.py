@@ -26,8 +26,8 @@ def badge(svg, level):
 def plane_svg(level):
     s = Svg(256, 256)
     tier = (level - 1) // 5 + 1
-    scale = 0.80 + 0.20 * (level - 1) / 39.0
-    cx, cy = 128.0, 134.0
+    scale = 0.84 + 0.12 * (level - 1) / 39.0
+    cx, cy = 128.0, 131.0
     if tier in AURA:
         soft_glow(s, 128, 132, 124 * scale, 124 * scale, AURA[tier], 0.55 if tier < 8 else 0.7)
     soft_glow(s, 136, 146, 100 * scale, 92 * scale, "#1e1436", 0.30)
@@ -44,3 +44,7 @@ def count():
     while hasattr(planes, "p%02d" % (n + 1)):
         n += 1
     return n
+
+
+def describe(level):
+    return getattr(planes, "p%02d" % level).__doc__.strip()

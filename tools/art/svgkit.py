@@ -303,3 +303,113 @@ def draw_number(svg, text, cx, cy, height, color="#ffffff", ink=INK, weight=0.34
             else:
                 svg.add("path", d=DIGITS[ch], fill="none", stroke=color, stroke_width=sw,
                         stroke_linecap="round", stroke_linejoin="round", transform=tr)
+
+
+# ---------------------------------------------------------------- dashes
+# The loader's own dashing is unreliable (stray strokes across closed shapes), so dashed lines are
+# cut into separate short strokes here.
+
+def sym_segs(pts, cx=128.0):
+    """The absolute segment list (path_d format) of sym_d's shape."""
+    segs = []
+    start = pts[0]
+    prev = start
+    for p in pts[1:]:
+        if isinstance(p[0], str):
+            nums = p[1:]
+            segs.append((p[0], [(nums[i], nums[i + 1]) for i in range(0, len(nums), 2)], prev))
+        else:
+            segs.append(("L", [p], prev))
+        prev = (segs[-1][1][-1])
+    out = [(cx + start[0], start[1])]
+    for kind, pp, _ in segs:
+        flat = [v for q in pp for v in (cx + q[0], q[1])]
+        out.append(tuple(flat) if kind == "L" else (kind, *flat))
+    out.append((cx - prev[0], prev[1]))
+    for kind, pp, p0 in reversed(segs):
+        ctrl = pp[:-1][::-1] + [p0]
+        flat = [v for q in ctrl for v in (cx - q[0], q[1])]
+        out.append(tuple(flat) if kind == "L" else (kind, *flat))
+    return out
+
+
+def flatten(segs, steps=16):
+    """Points along a path_d-style segment list; curves are sampled."""
+    pts = [segs[0]]
+    cur = segs[0]
+    for s in segs[1:]:
+        if isinstance(s[0], str):
+            n = s[1:]
+            if s[0] == "Q":
+                c, e = (n[0], n[1]), (n[2], n[3])
+                for i in range(1, steps + 1):
+                    t = i / steps
+                    pts.append(((1 - t) ** 2 * cur[0] + 2 * (1 - t) * t * c[0] + t * t * e[0],
+                                (1 - t) ** 2 * cur[1] + 2 * (1 - t) * t * c[1] + t * t * e[1]))
+            else:
+                c1, c2, e = (n[0], n[1]), (n[2], n[3]), (n[4], n[5])
+                for i in range(1, steps + 1):
+                    t = i / steps
+                    a, b, c, d = (1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3
+                    pts.append((a * cur[0] + b * c1[0] + c * c2[0] + d * e[0],
+                                a * cur[1] + b * c1[1] + c * c2[1] + d * e[1]))
+            cur = e
+        else:
+            pts.append(s)
+            cur = s
+    return pts
+
+
+def rounded_rect_pts(x, y, w, h, r, steps=8):
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90),
+                       (x + r, y + r, 180)):
+        for i in range(steps + 1):
+            a = math.radians(a0 + 90.0 * i / steps)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def dashes_d(pts, dash, gap, closed=True, phase=0.0):
+    """Cuts a polyline into dashes; returns one path of separate open strokes."""
+    if closed:
+        pts = list(pts) + [pts[0]]
+    # fit a whole number of dash periods on a closed outline so that the seam does not show
+    total = sum(math.dist(pts[i], pts[i + 1]) for i in range(len(pts) - 1))
+    period = dash + gap
+    if closed and total > 0:
+        k = max(1, round(total / period))
+        scale = total / (k * period)
+        dash, gap = dash * scale, gap * scale
+        period = dash + gap
+    out = []
+    pos = -phase
+    cur = []
+    on = None
+    for i in range(len(pts) - 1):
+        a, b = pts[i], pts[i + 1]
+        seg = math.dist(a, b)
+        if seg == 0:
+            continue
+        t0 = 0.0
+        while t0 < seg:
+            m = (pos + t0) % period
+            is_on = m < dash
+            left = (dash - m) if is_on else (period - m)
+            t1 = min(seg, t0 + left)
+            p0 = (a[0] + (b[0] - a[0]) * t0 / seg, a[1] + (b[1] - a[1]) * t0 / seg)
+            p1 = (a[0] + (b[0] - a[0]) * t1 / seg, a[1] + (b[1] - a[1]) * t1 / seg)
+            if is_on:
+                if on is not True:
+                    cur = [p0]
+                cur.append(p1)
+            else:
+                if on is True and len(cur) > 1:
+                    out.append(cur)
+                cur = []
+            on = is_on
+            t0 = t1 + 1e-9
+        pos += seg
+    if on and len(cur) > 1:
+        out.append(cur)
+    return " ".join("M" + " L".join(_fmt_pts(*p) for p in run) for run in out)
