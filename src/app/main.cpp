@@ -1,30 +1,56 @@
 // Pelorin: command line, boot and the frame loop driver.
 #include <CLI/CLI.hpp>
 
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "app/options.h"
 #include "app/runner.h"
+
+namespace {
+
+// CLI11 reads "-1" into an unsigned number by wrapping it; a seed must be a plain number.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            return "the seed must be a whole number from 0 to 18446744073709551615, not " + text;
+        return {};
+    },
+    "UINT64");
+
+// Range checks let "nan" through; a length must be a finite number.
+const CLI::Validator kFinite(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(value)) return "not a finite number: " + text;
+        return {};
+    },
+    "FINITE");
+
+}  // namespace
 
 int main(int argc, char** argv) {
     pelorin::app::Options options;
     CLI::App cli{"Pelorin — an idle merge game of planes."};
     cli.set_version_flag("--version", std::string("pelorin ") + PELORIN_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window on a fixed frame time");
-    cli.add_option("--frames", options.frames, "Headless: run this many frames of 1/60 s")
+    cli.add_option("--frames", options.frames, "Headless: run this many frames of 1/60 s, then stop")
         ->check(CLI::Range(0, 100000000));
-    cli.add_option("--seconds", options.seconds, "Headless: run this many seconds of game time")
-        ->check(CLI::Range(0.0, 1.0e7));
-    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_option("--seconds", options.seconds, "Headless: run this many seconds of game time, then stop")
+        ->check(kFinite & CLI::Range(0.0, 1.0e7));
+    cli.add_option("--seed", options.seed, "Seed of the random source")->check(kSeed);
     cli.add_flag("--bot", options.bot, "Headless: let a bot play the board");
-    cli.add_option("--save-dir", options.saveDir, "Directory of the save file");
+    cli.add_option("--save-dir", options.saveDir, "Directory of the save file (default: the user's data directory)");
     cli.add_option("--data-dir", options.dataDir, "Directory of the game's data files")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG file");
+    cli.footer("A headless run with neither --frames nor --seconds runs in real time until SIGINT or SIGTERM.");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -37,6 +63,10 @@ int main(int argc, char** argv) {
     }
     if (options.bot && !options.headless) {
         std::cerr << "pelorin: --bot needs --headless\n\n" << cli.help();
+        return 2;
+    }
+    if (options.frames && options.seconds) {
+        std::cerr << "pelorin: give --frames or --seconds, not both\n\n" << cli.help();
         return 2;
     }
     options.executablePath = argv[0];

@@ -1,9 +1,12 @@
 #include "app/runner.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -13,16 +16,42 @@ namespace pelorin::app {
 
 namespace {
 
-std::atomic<bool> stopRequested{false};
+volatile std::sig_atomic_t stopSignal = 0;
 
-void OnSignal(int) { stopRequested = true; }
+// The first stop signal ends the run after the frame; a second one ends the process at once.
+void OnSignal(int signal) {
+    stopSignal = signal;
+    std::signal(signal, SIG_DFL);
+}
+
+// Installs the stop handlers for the run and puts the old ones back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = OnSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGTERM, &sa, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ {}, oldTerm_ {};
+};
 
 // Makes sure the save directory exists and takes files; the message says what is wrong.
 bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec || !fs::is_directory(dir)) {
+    if (ec || !fs::is_directory(dir, ec)) {
         error = "cannot create the save directory " + dir + (ec ? ": " + ec.message() : "");
         return false;
     }
@@ -39,9 +68,12 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
 
 }  // namespace
 
-int Run(const Options& options) {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+int Run(const Options& options, const Boot& boot) {
+    if (!options.headless) {
+        std::cerr << "pelorin: this build has no window; run it with --headless\n";
+        return 1;
+    }
+    StopSignals signals;
 
     std::string saveDir = options.saveDir.empty() ? DefaultSaveDirectory() : options.saveDir;
     std::string error;
@@ -61,17 +93,37 @@ int Run(const Options& options) {
         return 1;
     }
     services.preferences = std::move(store);
+    if (boot) boot(engine);
 
+    // A run with a length goes as fast as it can; one without runs in real time until stopped.
     const double dt = 1.0 / 60.0;
+    bool bounded = options.frames || options.seconds;
     long frames = options.frames.value_or(0);
     if (options.seconds) frames = static_cast<long>(*options.seconds * 60.0 + 0.5);
-    for (long i = 0; i < frames && !stopRequested; ++i) {
+    auto next = std::chrono::steady_clock::now();
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+    const char* ended = "frames";
+    for (long i = 0; !bounded || i < frames; ++i) {
+        if (stopSignal) break;
         engine.Tick(dt);
-        if (services.application->QuitRequested()) break;
+        if (services.application->QuitRequested()) {
+            ended = "quit";
+            break;
+        }
+        if (!bounded) {
+            next += period;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    if (stopSignal) {
+        ended = "signal";
+        Log::Info(std::string("pelorin: stopping on ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
     }
     // Leaving the game, whatever the way: the same pause the phone sends when the app goes away.
     engine.SendApplicationPause(true);
     engine.SendApplicationQuit();
+    std::cout << "{\"frames\":" << engine.FrameCount() << ",\"time\":" << engine.Time() << ",\"ended\":\"" << ended
+              << "\"}" << std::endl;
     return 0;
 }
 

@@ -35,8 +35,11 @@ public:
         if (_IsPersistent) GetObject().GetEngine().DontDestroyOnLoad(&Instance->GetObject());
     }
 
+    // A duplicate that destroys itself leaves the instance it lost to in place.
     void OnDestroy() override {
-        if (!_IsPersistent) Instance.Reset();
+        if (_IsPersistent) return;
+        T* current = Instance.Get();
+        if (!current || current == static_cast<T*>(this)) Instance.Reset();
     }
 
 private:

@@ -4,13 +4,25 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include "platform/log.h"
 
 extern char** environ;
 
 namespace pelorin {
+
+namespace {
+
+// "C", "POSIX" and "C.UTF-8" name no language: the next variable decides.
+bool NamesNoLanguage(const std::string& locale) {
+    return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0 || locale.rfind("POSIX.", 0) == 0;
+}
+
+}  // namespace
 
 std::string Application::LanguageFromLocale(const std::string& locale) {
     std::string code;
@@ -31,12 +43,17 @@ std::string Application::LanguageFromLocale(const std::string& locale) {
 std::string Application::SystemLanguage() const {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return LanguageFromLocale(v);
+        if (v && *v && !NamesNoLanguage(v)) return LanguageFromLocale(v);
     }
     return "English";
 }
 
 void Application::OpenURL(const std::string& address) {
+    // An address that starts with '-' would reach xdg-open as an option.
+    if (address.empty() || address[0] == '-') {
+        Log::Warning("not opening the address '" + address + "': it is not an address");
+        return;
+    }
     // Spawned directly with the address as one argument: no shell ever sees it.
     pid_t pid;
     std::string program = "xdg-open";
@@ -46,9 +63,18 @@ void Application::OpenURL(const std::string& address) {
         Log::Warning("could not open " + address + ": xdg-open is not available");
         return;
     }
-    // Reap it without blocking the frame: xdg-open returns quickly, the browser lives on.
-    int status;
-    waitpid(pid, &status, WNOHANG);
+    // xdg-open may take a while to hand over to the browser; a detached thread waits for it so
+    // the frame never blocks and no zombie is left behind.
+    try {
+        std::thread([pid] {
+            int status;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        int status;
+        waitpid(pid, &status, WNOHANG);
+    }
 }
 
 }  // namespace pelorin

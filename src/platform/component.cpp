@@ -1,6 +1,7 @@
 #include "platform/component.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace pelorin {
 
@@ -18,7 +19,11 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     // As in most engines, a routine cannot start on an inactive object.
-    if (!object_ || !object_->ActiveInHierarchy() || IsDestroyed()) return {};
+    if (!object_ || !object_->ActiveInHierarchy() || IsDestroyed()) {
+        Log::Warning("a routine cannot start on the inactive or destroyed object '" +
+                     (object_ ? object_->Name() : std::string("?")) + "'");
+        return {};
+    }
     return object_->GetEngine().GetScheduler().Start(this, std::move(routine));
 }
 

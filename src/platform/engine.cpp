@@ -10,7 +10,6 @@ namespace pelorin {
 namespace {
 Engine* current = nullptr;
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
-constexpr int kMaximumFixedStepsPerFrame = 8;
 }  // namespace
 
 Engine::Engine() : scenes_(*this) {
@@ -21,12 +20,17 @@ Engine::Engine() : scenes_(*this) {
 Engine::~Engine() {
     Engine* saved = current;
     current = this;
-    std::vector<SceneObject*> roots;
-    for (auto& o : objects_)
-        if (!o->IsDestroyed() && !o->Parent()) roots.push_back(o.get());
-    for (SceneObject* r : roots) DestroyNow(r);
-    CollectGarbage();
+    // OnDestroy may make new objects; a few rounds take those too.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<SceneObject*> roots;
+        for (auto& o : objects_)
+            if (!o->IsDestroyed() && !o->Parent()) roots.push_back(o.get());
+        if (roots.empty()) break;
+        for (SceneObject* r : roots) DestroyNow(r);
+    }
+    // Systems go before the objects' memory: a system may still hold pointers it was given.
     systems_.clear();
+    CollectGarbage();
     current = saved == this ? previous_ : saved;
 }
 
@@ -198,6 +202,8 @@ void Engine::DestroyNow(SceneObject* object) {
     if (!object || object->IsDestroyed()) return;
     std::vector<SceneObject*> doomed;
     DestroyTree(object, doomed);
+    // From here on the dying objects are no longer found by type, even from their own OnDestroy.
+    for (SceneObject* o : doomed) o->destroyRequested_ = true;
     bool active = object->ActiveInHierarchy();
     if (active)
         for (SceneObject* o : doomed)
@@ -270,12 +276,12 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunFixedSteps() {
+    // The frame's delta is already capped, so every step it holds runs: fixed time keeps pace
+    // with game time even after a stall.
     fixedAccumulator_ += deltaTime_;
-    int steps = 0;
-    while (fixedAccumulator_ >= kFixedStep - 1e-9 && steps < kMaximumFixedStepsPerFrame) {
+    while (fixedAccumulator_ >= kFixedStep - 1e-9) {
         fixedAccumulator_ -= kFixedStep;
         fixedTime_ += kFixedStep;
-        ++steps;
         inFixedStep_ = true;
         std::size_t n = behaviours_.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -285,7 +291,6 @@ void Engine::RunFixedSteps() {
         RunSystems(EnginePhase::FixedStep);
         inFixedStep_ = false;
     }
-    if (steps == kMaximumFixedStepsPerFrame) fixedAccumulator_ = 0;  // a long stall: drop the backlog
 }
 
 void Engine::Tick(double dt) {

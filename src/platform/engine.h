@@ -55,7 +55,7 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (auto& o : objects_) {
-            if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+            if (o->IsDestroyed() || o->destroyRequested_ || !o->ActiveInHierarchy()) continue;
             if (auto* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
@@ -64,7 +64,7 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (auto& o : objects_) {
-            if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+            if (o->IsDestroyed() || o->destroyRequested_ || !o->ActiveInHierarchy()) continue;
             for (T* t : o->GetComponents<T>()) out.push_back(t);
         }
         return out;
@@ -77,7 +77,8 @@ public:
     // Time.
     double Time() const { return time_; }
     double UnscaledTime() const { return unscaledTime_; }
-    double DeltaTime() const { return deltaTime_; }
+    // Inside FixedUpdate the delta is the fixed step, as physics code expects.
+    double DeltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
     double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     double SmoothDeltaTime() const { return smoothDeltaTime_; }
     double FixedTime() const { return fixedTime_; }

@@ -2,40 +2,48 @@
 
 namespace pelorin {
 
+void Input::Button::Set(bool isDown) {
+    if (isDown && !raw) pressLatched = true;
+    if (!isDown && raw) releaseLatched = true;
+    raw = isDown;
+}
+
+void Input::Button::Sample() {
+    bool wasHeld = held;
+    if (pressLatched && releaseLatched && !raw) {
+        // Pressed and released since the last frame: down now, up on the next frame.
+        down = !wasHeld;
+        held = true;
+        up = false;
+        pressLatched = false;
+        return;
+    }
+    held = raw;
+    down = held && (!wasHeld || pressLatched);
+    up = !held && wasHeld;
+    pressLatched = false;
+    releaseLatched = false;
+}
+
 void Input::SetPointer(bool down, Vector2 screenPosition) {
-    // A press and release between two frames must still be seen as a tap.
-    if (down && !rawDown_) pressLatched_ = true;
-    if (!down && rawDown_) releaseLatched_ = true;
-    rawDown_ = down;
+    pointer_.Set(down);
     rawPosition_ = screenPosition;
 }
 
+void Input::SetKey(Key key, bool down) {
+    if (key == Key::None) return;
+    keys_[Index(key)].Set(down);
+}
+
 void Input::ReleaseAll() {
-    if (rawDown_) SetPointer(false, rawPosition_);
-    rawKeys_.fill(false);
+    pointer_.Set(false);
+    for (Button& k : keys_) k.Set(false);
 }
 
 void Input::BeginFrame() {
-    bool wasHeld = held_;
     position_ = rawPosition_;
-    if (pressLatched_ && releaseLatched_ && !rawDown_) {
-        // Pressed and released since the last frame: down now, up on the next frame.
-        down_ = !wasHeld;
-        held_ = true;
-        up_ = false;
-        pressLatched_ = false;
-    } else {
-        held_ = rawDown_;
-        down_ = held_ && (!wasHeld || pressLatched_);
-        up_ = !held_ && wasHeld;
-        pressLatched_ = false;
-        releaseLatched_ = false;
-    }
-    for (int i = 0; i < kKeys; ++i) {
-        keyDown_[i] = rawKeys_[i] && !keyHeld_[i];
-        keyUp_[i] = !rawKeys_[i] && keyHeld_[i];
-        keyHeld_[i] = rawKeys_[i];
-    }
+    pointer_.Sample();
+    for (Button& k : keys_) k.Sample();
 }
 
 }  // namespace pelorin

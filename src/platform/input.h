@@ -22,28 +22,38 @@ public:
     // origin at the lower-left corner, y up.
     void SetPointer(bool down, Vector2 screenPosition);
     void SetPointerPosition(Vector2 screenPosition) { rawPosition_ = screenPosition; }
-    void SetKey(Key key, bool down) { rawKeys_[static_cast<int>(key)] = down; }
+    void SetKey(Key key, bool down);
     void ReleaseAll();
 
     // Called by the frame loop.
     void BeginFrame();
 
-    bool PointerDown() const { return down_; }        // pressed this frame
-    bool PointerHeld() const { return held_; }
-    bool PointerUp() const { return up_; }            // released this frame
+    bool PointerDown() const { return pointer_.down; }  // pressed this frame
+    bool PointerHeld() const { return pointer_.held; }
+    bool PointerUp() const { return pointer_.up; }  // released this frame
     Vector2 PointerPosition() const { return position_; }
 
-    bool GetKeyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
-    bool GetKey(Key k) const { return keyHeld_[static_cast<int>(k)]; }
-    bool GetKeyUp(Key k) const { return keyUp_[static_cast<int>(k)]; }
+    bool GetKeyDown(Key k) const { return keys_[Index(k)].down; }
+    bool GetKey(Key k) const { return keys_[Index(k)].held; }
+    bool GetKeyUp(Key k) const { return keys_[Index(k)].up; }
 
 private:
+    // A press and a release that both happen between two frames must still be seen: the press
+    // shows in the next frame and the release in the one after.
+    struct Button {
+        bool raw = false, pressLatched = false, releaseLatched = false;
+        bool held = false, down = false, up = false;
+        void Set(bool isDown);
+        void Sample();
+    };
     static constexpr int kKeys = static_cast<int>(Key::Count);
-    bool rawDown_ = false, pressLatched_ = false, releaseLatched_ = false;
-    Vector2 rawPosition_;
-    bool down_ = false, held_ = false, up_ = false;
-    Vector2 position_;
-    std::array<bool, kKeys> rawKeys_{}, keyHeld_{}, keyDown_{}, keyUp_{};
+    static int Index(Key k) {
+        int i = static_cast<int>(k);
+        return i < kKeys ? i : 0;
+    }
+    Button pointer_;
+    Vector2 rawPosition_, position_;
+    std::array<Button, kKeys> keys_{};
 };
 
 }  // namespace pelorin

@@ -37,6 +37,7 @@ public:
     struct promise_type {
         RoutineWait wait;
         Component* owner = nullptr;
+        std::uint64_t id = 0;  // the scheduler's id for this routine
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -65,7 +66,9 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-    // `co_await Other()` inside a routine starts Other under the same owner and waits for its end.
+    // `co_await Other()` inside a routine starts Other under the same owner and waits for its end,
+    // like a call: the caller goes on in the same step in which Other ends, and cancelling the
+    // caller cancels Other too.
     struct Awaiter {
         Handle child;
         std::uint64_t childId = 0;
@@ -87,7 +90,7 @@ struct NextFrame {
 
 // Waits this many seconds of scaled game time.
 struct WaitForSeconds {
-    float seconds;
+    double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -95,7 +98,7 @@ struct WaitForSeconds {
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitForSecondsRealtime {
-    float seconds;
+    double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

@@ -52,9 +52,10 @@ void SceneManager::AdvanceLoads(double unscaledDt) {
     for (auto& op : async_) {
         if (op->done_ || op->activationQueued_) continue;
         op->elapsed_ += unscaledDt;
-        float f = op->duration_ > 0 ? static_cast<float>(op->elapsed_ / op->duration_) : 1.0f;
-        op->progress_ = std::min(0.9f, 0.9f * f);
-        if (f >= 1.0f && op->allowActivation_) op->activationQueued_ = true;
+        // Loaded once the simulated time has passed (frame times add up with rounding errors).
+        bool loaded = op->elapsed_ + 1e-6 >= op->duration_;
+        op->progress_ = loaded ? 0.9f : static_cast<float>(0.9 * op->elapsed_ / op->duration_);
+        if (loaded && op->allowActivation_) op->activationQueued_ = true;
     }
 }
 
@@ -80,8 +81,15 @@ void SceneManager::ApplyPending() {
 }
 
 void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single)
+    if (mode == LoadSceneMode::Single) {
         for (auto& l : std::vector<Loaded>(loaded_)) UnloadNow(l.handle);
+        // Objects made before any scene was loaded belong to no loaded scene; a load as the only
+        // scene ends them too. Only persistent objects stay.
+        std::vector<SceneObject*> roots;
+        for (auto& o : engine_.Objects())
+            if (!o->IsDestroyed() && !o->Parent() && o->Scene() != kPersistentScene) roots.push_back(o.get());
+        for (SceneObject* r : roots) engine_.DestroyNow(r);
+    }
     SceneHandle h = next_++;
     loaded_.push_back({h, name});
     if (mode == LoadSceneMode::Single || loaded_.size() == 1) active_ = h;

@@ -42,8 +42,11 @@ public:
     bool IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
     void SetLoadDuration(const std::string& name, double seconds) { durations_[name] = seconds; }
 
-    // Inside a frame the change happens at the end of the frame; outside one, at once.
+    // Inside a frame the change happens at the end of the frame; outside one, at once. An unknown
+    // name writes an error line and changes nothing (the background load then answers null).
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Progress rises to 0.9 over the scene's load duration, holds there while activation is not
+    // allowed, and reaches 1 when the scene is built at the end of a frame.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(const std::string& name);

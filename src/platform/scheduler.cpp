@@ -7,6 +7,12 @@
 
 namespace pelorin {
 
+namespace {
+// Frame times are sums of many small steps; a wait that ends "at" a frame's time must not slip
+// to the next frame over a rounding error (or over a duration given as a float).
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
 void Routine::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());
@@ -19,8 +25,12 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::Awaiter::await_suspend(Handle parent) {
     Scheduler& s = Engine::Current().GetScheduler();
-    childId = s.StartRaw(parent.promise().owner, child);
+    std::uint64_t parentId = parent.promise().id;
+    childId = s.StartRaw(parent.promise().owner, child, parentId);
     child = {};
+    // The child may have cancelled its caller (say, by stopping the owner's routines): stay
+    // suspended so the scheduler ends the caller instead of letting it run on.
+    if (!s.IsRunning({parentId})) return true;
     if (!s.IsRunning({childId})) return false;  // ended at once: carry on without a frame's wait
     parent.promise().wait = RoutineWait{RoutineWait::Kind::Routine, 0, 0, {}, childId};
     return true;
@@ -62,11 +72,12 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     return {StartRaw(owner, routine.Release())};
 }
 
-std::uint64_t Scheduler::StartRaw(Component* owner, Routine::Handle handle) {
+std::uint64_t Scheduler::StartRaw(Component* owner, Routine::Handle handle, std::uint64_t caller) {
     if (!handle) return 0;
     std::uint64_t id = nextId_++;
     handle.promise().owner = owner;
-    entries_.push_back(Entry{id, owner, handle});
+    handle.promise().id = id;
+    entries_.push_back(Entry{id, owner, handle, caller});
     Resume(entries_.size() - 1);
     return id;
 }
@@ -102,7 +113,19 @@ void Scheduler::Cancel(RoutineHandle handle) {
     if (!e || e->finished) return;
     e->cancelled = true;
     Finish(*e);
+    CancelCallees(handle.id);
     if (!stepping_) Compact();
+}
+
+void Scheduler::CancelCallees(std::uint64_t caller) {
+    // Callees start after their caller, so they sit later in the vector.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.caller != caller || e.finished) continue;
+        e.cancelled = true;
+        Finish(e);
+        CancelCallees(e.id);
+    }
 }
 
 void Scheduler::CancelOwnedBy(const Component* owner) {
@@ -119,8 +142,8 @@ bool Scheduler::Ready(const Entry& e) const {
     switch (w.kind) {
         case RoutineWait::Kind::None: return true;
         case RoutineWait::Kind::NextFrame: return frame_ > w.frame;
-        case RoutineWait::Kind::ScaledTime: return scaledTime_ >= w.until;
-        case RoutineWait::Kind::RealTime: return realTime_ >= w.until;
+        case RoutineWait::Kind::ScaledTime: return scaledTime_ + kTimeTolerance >= w.until;
+        case RoutineWait::Kind::RealTime: return realTime_ + kTimeTolerance >= w.until;
         case RoutineWait::Kind::Until: return w.predicate && w.predicate();
         case RoutineWait::Kind::Routine: return !IsRunning({w.routine});
     }
@@ -139,10 +162,20 @@ void Scheduler::Resume(std::size_t index) {
     auto* e = const_cast<Entry*>(FindEntry(id));
     e->running = false;
     if (h.done() || e->finished) {
+        bool ended = !e->cancelled;
+        std::uint64_t caller = e->caller;
         e->finished = true;
         h.destroy();
         e->handle = {};
         needsCompact_ = true;
+        // A routine that co_awaits this one goes on at once, as after a call returns.
+        if (ended && caller) {
+            auto* c = FindEntry(caller);
+            if (c && !c->finished && !c->running && c->handle &&
+                c->handle.promise().wait.kind == RoutineWait::Kind::Routine &&
+                c->handle.promise().wait.routine == id)
+                Resume(static_cast<std::size_t>(c - entries_.data()));
+        }
     }
     if (!stepping_) Compact();
 }

@@ -15,7 +15,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     RoutineHandle Start(Component* owner, Routine routine);
-    std::uint64_t StartRaw(Component* owner, Routine::Handle handle);
+    // `caller` is the routine that co_awaits this one, if any.
+    std::uint64_t StartRaw(Component* owner, Routine::Handle handle, std::uint64_t caller = 0);
     void Cancel(RoutineHandle handle);
     void CancelOwnedBy(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
@@ -39,6 +40,7 @@ private:
         std::uint64_t id;
         Component* owner;
         Routine::Handle handle;
+        std::uint64_t caller = 0;
         bool running = false;
         bool cancelled = false;
         bool finished = false;
@@ -46,6 +48,7 @@ private:
     bool Ready(const Entry& e) const;
     void Resume(std::size_t index);
     void Finish(Entry& e);
+    void CancelCallees(std::uint64_t caller);
     void Compact();
     const Entry* FindEntry(std::uint64_t id) const;
 

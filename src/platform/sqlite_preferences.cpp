@@ -30,6 +30,18 @@ std::string UtcStamp() {
     return buf;
 }
 
+// "<path>.corrupt-<UTC time>", with a counter when that name is taken: an earlier damaged file
+// moved aside in the same second must not be overwritten.
+std::string AsideName(const std::string& path) {
+    std::string base = path + ".corrupt-" + UtcStamp();
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)) || fs::exists(fs::symlink_status(name + "-wal", ec));
+         ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
 }  // namespace
 
 std::string DefaultSaveDirectory() {
@@ -48,9 +60,11 @@ struct SqlitePreferences::Impl {
     sqlite3_stmt* deleteStmt = nullptr;
     sqlite3_stmt* deleteAllStmt = nullptr;
 
-    // Background checkpoints run on a second connection, as WAL mode allows.
+    // Background checkpoints run on a second connection, as WAL mode allows. Only one checkpoint
+    // runs at a time, so Save() waits for a background one rather than skipping its own.
     std::thread worker;
     std::mutex mutex;
+    std::mutex checkpointMutex;
     std::condition_variable wake;
     bool checkpointWanted = false;
     bool stopping = false;
@@ -78,17 +92,23 @@ struct SqlitePreferences::Impl {
         return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
     }
 
-    // Opens the file and checks that it reads as our store. False when it is damaged.
-    bool OpenAndCheck(std::string& why) {
+    // Opens the file and checks that it reads as our store. False when it is damaged; `busy` is
+    // set when the file is merely locked by another program (then it is not damaged).
+    bool OpenAndCheck(std::string& why, bool& busy) {
+        busy = false;
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             why = db ? sqlite3_errmsg(db) : "cannot open";
             return false;
         }
+        sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_timeout(db, 2000);
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
             !Exec("PRAGMA wal_autocheckpoint=0") ||
-            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value ANY)") ||
+            // No declared type on value: a text such as "42" must stay text, not become a number.
+            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)") ||
             !Exec("SELECT count(*) FROM prefs")) {
+            int code = sqlite3_errcode(db);
+            busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
             why = sqlite3_errmsg(db);
             return false;
         }
@@ -135,7 +155,10 @@ struct SqlitePreferences::Impl {
                 if (stopping) break;
                 checkpointWanted = false;
                 lock.unlock();
-                sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                {
+                    std::lock_guard one(checkpointMutex);
+                    sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                }
                 lock.lock();
             }
             sqlite3_close(side);
@@ -170,23 +193,33 @@ SqlitePreferences::~SqlitePreferences() = default;
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path) {
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(path));
     std::string why;
-    if (!store->impl_->OpenAndCheck(why)) {
+    bool busy = false;
+    if (!store->impl_->OpenAndCheck(why, busy)) {
         store->impl_->Close();
-        std::string aside = path + ".corrupt-" + UtcStamp();
         std::error_code ec;
-        fs::rename(path, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::error_code ignored;
-            fs::rename(path + suffix, aside + suffix, ignored);
+        if (busy) {
+            Log::Error("the save file " + path + " is in use by another program (" + why + "); it was left as it is");
+            return nullptr;
         }
+        if (!fs::exists(fs::symlink_status(path, ec))) {
+            Log::Error("cannot create a save file at " + path + ": " + why);
+            return nullptr;
+        }
+        std::string aside = AsideName(path);
+        fs::rename(path, aside, ec);
         if (ec) {
             Log::Error("the save file " + path + " cannot be read (" + why + ") and cannot be moved aside: " +
                        ec.message());
             return nullptr;
         }
+        // The journal files belong to the damaged file: they go with it.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::error_code ignored;
+            if (fs::exists(fs::symlink_status(path + suffix, ignored))) fs::rename(path + suffix, aside + suffix, ignored);
+        }
         Log::Error("the save file " + path + " cannot be read (" + why + "); it was moved to " + aside +
                    " and a fresh save was started");
-        if (!store->impl_->OpenAndCheck(why)) {
+        if (!store->impl_->OpenAndCheck(why, busy)) {
             Log::Error("cannot create a save file at " + path + ": " + why);
             return nullptr;
         }
@@ -249,6 +282,7 @@ void SqlitePreferences::DeleteAll() { impl_->Run(impl_->deleteAllStmt); }
 
 void SqlitePreferences::Save() {
     // Called on pause and quit: fold the journal into the main file so the save stands alone.
+    std::lock_guard one(impl_->checkpointMutex);
     sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     impl_->commitsSinceCheckpoint = 0;
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The action event bus: managers announce shared state changes by ActionID.
+#include "core/action_enums.h"
+#include "core/event_dispatcher.h"
+
+namespace pelorin {
+
+class ActionEventDispatcher : public EventDispatcher<ActionEventDispatcher, ActionEnums::ActionID,
+                                                     &ActionEnums::GetActionString> {};
+
+}  // namespace pelorin

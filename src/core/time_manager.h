@@ -1,0 +1,25 @@
+#pragma once
+// Broadcasts a per-frame tick to the few components that need one, and keeps the game time
+// accumulated since it started.
+#include "core/multicast_callback.h"
+#include "core/singleton.h"
+
+namespace pelorin {
+
+class TimeManager : public Singleton<TimeManager> {
+public:
+    MulticastCallback<> HandleOnUpdateTime;
+    float _CurrentTime = 0;  // seconds of game time since the manager started
+
+    TimeManager& RegisterTimeUpdate(const Callback<>& action);
+    // Removes the last occurrence of `action`.
+    TimeManager& UnregisterTimeUpdate(const Callback<>& action);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void OnUpdateTimes();
+};
+
+}  // namespace pelorin

@@ -1,0 +1,23 @@
+#pragma once
+// Draws a mesh at its object's transform in one material colour (tunnel segments, obstacles,
+// the challenge plane). Meshes are shared: many segments draw the same tube.
+#include <memory>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/physics/bounds.h"
+#include "platform/render/mesh.h"
+
+namespace pelorin {
+
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<const Mesh> mesh;
+    Color materialColor = Color::White();
+
+    void SetMesh(Mesh m) { mesh = std::make_shared<const Mesh>(std::move(m)); }
+    // The world box round the transformed vertices (empty at the object's position without a mesh).
+    Bounds WorldBounds() const;
+};
+
+}  // namespace pelorin

@@ -1,0 +1,79 @@
+#pragma once
+// A burst or a trail of small coloured dots, simulated here in world space so the backend only
+// draws Particles(). The simulation is deterministic: the same settings and frame times give the
+// same particles (its own seeded generator, not the game's random source).
+#include <cstdint>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace pelorin {
+
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    Color color;
+    float size = 0;
+    Color emittedColor;  // the effect's start colour when it was emitted
+    float emittedSize = 0;
+    float age = 0;
+    float lifetime = 1;
+};
+
+enum class EmitShape {
+    Circle,  // directions in the xy plane (the board)
+    Sphere,  // any direction (the tunnel)
+    Cone,    // within coneAngle of the object's up axis
+};
+
+class ParticleEffect : public Component {
+public:
+    Color startColor = Color::White();
+    int burstCount = 10;        // emitted at the start of each cycle
+    float emissionRate = 0;     // per second while emitting: trails
+    float lifetime = 1;         // seconds
+    float speed = 2;            // world units per second
+    float size = 0.2f;          // world units
+    float endSizeScale = 1;     // size multiplier reached at the end of a particle's life
+    bool fadeOut = true;        // alpha falls to 0 over a particle's life
+    float gravity = 0;          // world units per second squared, pulling towards -y
+    float duration = 1;         // seconds of one emission cycle
+    bool looping = false;
+    bool playOnEnable = true;
+    bool unscaledTime = false;
+    EmitShape shape = EmitShape::Circle;
+    float radius = 0;           // particles start within this distance of the object
+    float coneAngle = 25;       // degrees, for EmitShape::Cone
+    int maxParticles = 500;
+    std::uint32_t seed = 1;
+
+    // Starts a cycle: the burst at once, then the emission rate. Playing again while playing
+    // starts a new cycle over the live particles.
+    void Play();
+    // Ends emission; live particles finish their lives unless `clear`.
+    void Stop(bool clear = false);
+    // Emitting, or a finished one-shot cycle whose particles still live.
+    bool IsPlaying() const { return playing_; }
+    bool IsEmitting() const { return emitting_; }
+    const std::vector<Particle>& Particles() const { return particles_; }
+    void Emit(int count);
+    // One step of `dt` seconds; Update calls it with the frame time.
+    void Simulate(float dt);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    float NextFloat();  // 0..1
+    Vector3 RandomDirection();
+
+    std::vector<Particle> particles_;
+    bool playing_ = false, emitting_ = false;
+    float cycleTime_ = 0, rateCarry_ = 0;
+    std::uint32_t rng_ = 0;
+    bool seeded_ = false;
+};
+
+}  // namespace pelorin

@@ -1,0 +1,41 @@
+#pragma once
+// A Catmull-Rom spline through a list of points, open or closed (the last point joins the first),
+// sampled `subdivisions` times per segment so that a fraction of its length maps to a point: a
+// tween that moves linearly along it keeps a constant speed.
+#include <vector>
+
+#include "platform/math.h"
+
+namespace pelorin {
+
+class CatmullRomPath {
+public:
+    CatmullRomPath() = default;
+    CatmullRomPath(std::vector<Vector3> points, bool closed, int subdivisions);
+
+    bool IsClosed() const { return closed_; }
+    int PointCount() const { return static_cast<int>(points_.size()); }
+    int SegmentCount() const;
+    float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+
+    // Position and direction of travel at `fraction` of the length; a closed path wraps the
+    // fraction round, an open one clamps it to 0..1. The tangent is not normalised.
+    void Sample(float fraction, Vector3& position, Vector3& tangent) const;
+    Vector3 PositionAt(float fraction) const;
+    // The fraction of the length at which the path passes point `index` (clamped to the points).
+    float WaypointFraction(int index) const;
+
+private:
+    Vector3 Control(int index) const;
+    float ParameterAt(float fraction) const;  // in segments: 1.5 is the middle of segment 1
+    void Evaluate(float parameter, Vector3& position, Vector3& tangent) const;
+
+    std::vector<Vector3> points_;
+    bool closed_ = false;
+    int subdivisions_ = 1;
+    // Per sample, one per subdivision: the arc length from the start, and the curve's speed
+    // (length per unit of parameter), which shapes the inverse between samples.
+    std::vector<float> lengths_, speeds_;
+};
+
+}  // namespace pelorin

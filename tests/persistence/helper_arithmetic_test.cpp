@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "persistence/helper.h"
+
+namespace pelorin {
+namespace {
+
+struct Amount {
+    double value;
+    int unit;
+};
+
+void ExpectAmount(Amount got, Amount want, const char* what) {
+    EXPECT_EQ(got.unit, want.unit) << what;
+    EXPECT_DOUBLE_EQ(got.value, want.value) << what;
+}
+
+TEST(HelperAddValue, ScalesTheSmallerUnitAndNormalisesUpwards) {
+    struct Case {
+        Amount start, add, result;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{999, 0}, {2, 0}, {1.001, 1}, "crossing 1000 moves up a unit"},
+        {{998, 0}, {2, 0}, {1000, 0}, "exactly 1000 stays"},
+        {{5, 1}, {300, 0}, {5.3, 1}, "smaller addend scaled down"},
+        {{300, 0}, {5, 1}, {5.3, 1}, "smaller balance scaled down"},
+        {{1000, 0}, {1000, 0}, {2, 1}, "2000"},
+        {{1, 0}, {5e8, 0}, {500.000001, 2}, "several units at once"},
+        {{999.9995, 2}, {1, 0}, {999.999501, 2}, "two units apart"},
+        {{0, 0}, {0, 0}, {0, 0}, "nothing"},
+    };
+    for (const Case& c : cases) {
+        Amount a = c.start;
+        Helper::AddValue(a.value, a.unit, c.add.value, c.add.unit);
+        ExpectAmount(a, c.result, c.what);
+    }
+
+    double v = 1;
+    int u = 0;
+    Helper::AddValue(v, u, 1, 9);
+    EXPECT_EQ(v, 1.0);  // exactly: the smaller amount vanishes
+    EXPECT_EQ(u, 9);
+}
+
+TEST(HelperAddValue, TimesMultipliesTheAddendBeforeScaling) {
+    double v = 10;
+    int u = 1;
+    Helper::AddValue(v, u, 2, 0, 500.0);  // 1000 at unit 0 = 1 at unit 1
+    EXPECT_EQ(u, 1);
+    EXPECT_DOUBLE_EQ(v, 11);
+    Helper::AddValue(v, u, 0.5, 2, 2000.0);  // 1000 at unit 2, normalised to 1 at unit 3
+    EXPECT_EQ(u, 3);
+    EXPECT_DOUBLE_EQ(v, 1.000011);
+}
+
+TEST(HelperMinusValue, NeverGoesBelowZeroAndEndsInNormalForm) {
+    struct Case {
+        Amount from, minus, result;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{5, 2}, {1, 2}, {4, 2}, "same unit"},
+        {{1, 2}, {2, 1}, {998, 1}, "borrows a unit"},
+        {{3, 1}, {5, 1}, {0, 0}, "below zero"},
+        {{5, 1}, {1, 2}, {0, 0}, "larger unit subtracted"},
+        {{5, 7}, {999, 1}, {5, 7}, "more than five units smaller is ignored"},
+        {{5, 6}, {999, 1}, {4.999999999999001, 6}, "five units smaller still counts"},
+        {{2, 1}, {1, 1}, {1000, 0}, "exactly 1000 stays at unit 0"},
+        {{0.5, 2}, {0, 2}, {500, 1}, "below 1 is brought down a unit"},
+        {{5, 2}, {5, 2}, {0, 0}, "all of it"},
+    };
+    for (const Case& c : cases) {
+        Amount out{-1, -1};
+        Helper::MinusValue(c.from.value, c.from.unit, c.minus.value, c.minus.unit, out.value,
+                           out.unit);
+        ExpectAmount(out, c.result, c.what);
+    }
+}
+
+TEST(HelperCompare, UnitDecidesBeforeValue) {
+    struct Case {
+        Amount first, second;
+        bool equalOrSmaller;  // second <= first
+    };
+    const Case cases[] = {
+        {{999, 0}, {1, 1}, false},
+        {{7, 1}, {7, 1}, true},
+        {{7, 1}, {7.5, 1}, false},
+        {{8, 1}, {7.5, 1}, true},
+        {{1, 2}, {999, 1}, true},
+        {{0.5, 1}, {900, 0}, true},  // not in normal form: the unit still decides
+        {{0, 0}, {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        bool eos =
+            Helper::IsEqualOrSmaller(c.first.value, c.first.unit, c.second.value, c.second.unit);
+        bool smaller =
+            Helper::IsSmaller(c.first.value, c.first.unit, c.second.value, c.second.unit);
+        EXPECT_EQ(eos, c.equalOrSmaller) << c.first.value << "@" << c.first.unit << " vs "
+                                         << c.second.value << "@" << c.second.unit;
+        EXPECT_EQ(smaller, !eos);
+    }
+}
+
+TEST(HelperNormalise, UpwardsAndDownwards) {
+    struct Case {
+        Amount start;
+        Amount up, down;
+    };
+    const Case cases[] = {
+        {{1000, 0}, {1000, 0}, {1000, 0}}, {{1000.5, 0}, {1.0005, 1}, {1000.5, 0}},
+        {{0.5, 2}, {0.5, 2}, {500000, 0}}, {{5, 0}, {5, 0}, {5, 0}},
+        {{0, 40}, {0, 40}, {0, 0}},        {{2.5e9, 1}, {2.5, 4}, {2.5e9, 1}},
+    };
+    for (const Case& c : cases) {
+        Amount up = c.start, down = c.start;
+        EXPECT_EQ(Helper::FixUnit(up.value, up.unit), c.up.unit);
+        ExpectAmount(up, c.up, "FixUnit");
+        EXPECT_DOUBLE_EQ(Helper::FixNumber(down.value, down.unit), c.down.value);
+        ExpectAmount(down, c.down, "FixNumber");
+    }
+
+    float f = 0.25f;
+    int u = 1;
+    EXPECT_EQ(Helper::FixNumber(f, u), 250.0f);
+    EXPECT_EQ(u, 0);
+    f = 2500.0f;
+    EXPECT_EQ(Helper::FixUnit(f, u), 1);
+    EXPECT_EQ(f, 2.5f);
+}
+
+TEST(HelperNormalise, DamagedAmountsEndTheLoops) {
+    double v = std::numeric_limits<double>::infinity();
+    int u = 0;
+    Helper::FixUnit(v, u);
+    EXPECT_EQ(u, 0);
+    v = 5;
+    u = -3;
+    Helper::FixNumber(v, u);
+    EXPECT_EQ(u, -3);
+}
+
+TEST(HelperProductQuotient, CocaExchange) {
+    double coins = 0;
+    int unit = 0;
+    Helper::GetRealExchangeCoins(coins, unit, 25, 0, 10000, 0);
+    ExpectAmount({coins, unit}, {250, 1}, "25 coca cost 250 thousand coins");
+    Helper::GetRealExchangeCoins(coins, unit, 2, 1, 10000, 0);
+    ExpectAmount({coins, unit}, {20, 2}, "2 thousand coca");
+
+    double out = 0;
+    int outUnit = -1;
+    Helper::GetTimesValue(25, 1, 10000, 0, out, outUnit);
+    ExpectAmount({out, outUnit}, {2.5, 0}, "25 thousand coins buy 2.5 coca");
+    Helper::GetTimesValue(5, 3, 10000, 0, out, outUnit);
+    ExpectAmount({out, outUnit}, {500000, 0},
+                 "5 billion coins buy half a million coca, brought down to unit 0");
+}
+
+}  // namespace
+}  // namespace pelorin

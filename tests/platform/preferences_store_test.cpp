@@ -1,0 +1,345 @@
+// The preferences store: the same contract for the in-memory and the SQLite store, then what
+// only the file store does (persistence, checkpoints, damaged files).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/sqlite_preferences.h"
+
+namespace pelorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory under the system's temporary one, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "pelorin-prefs-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// --- The contract both stores keep -------------------------------------------------------
+
+struct StoreMaker {
+    const char* name;
+    std::function<std::unique_ptr<Preferences>(const TempDir&)> make;
+};
+
+class PreferencesContract : public ::testing::TestWithParam<StoreMaker> {
+protected:
+    void SetUp() override {
+        store = GetParam().make(dir);
+        ASSERT_NE(store, nullptr);
+    }
+    TempDir dir;
+    std::unique_ptr<Preferences> store;
+};
+
+TEST_P(PreferencesContract, TypesAndDefaults) {
+    Preferences& p = *store;
+    EXPECT_EQ(p.GetInt("missing"), 0);
+    EXPECT_EQ(p.GetInt("missing", 42), 42);
+    EXPECT_EQ(p.GetString("missing"), "");
+    EXPECT_EQ(p.GetString("missing", "none"), "none");
+
+    const std::int64_t big = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t small = std::numeric_limits<std::int64_t>::min();
+    p.SetInt("coins", 1234);
+    p.SetInt("big", big);
+    p.SetInt("small", small);
+    p.SetString("name", "Pilot");
+    p.SetString("digits", "42");  // a text of digits stays a text
+    p.SetString("empty", "");
+    p.SetString("moment", "01/01/2000 00:00:00");
+    p.SetString("unicode", "飞机 ✈ طائرة");
+    p.SetString("nul inside", std::string("a\0b", 3));
+    EXPECT_EQ(p.GetInt("coins"), 1234);
+    EXPECT_EQ(p.GetInt("big"), big);
+    EXPECT_EQ(p.GetInt("small"), small);
+    EXPECT_EQ(p.GetString("name"), "Pilot");
+    EXPECT_EQ(p.GetString("digits", "default"), "42");
+    EXPECT_EQ(p.GetString("empty", "default"), "");
+    EXPECT_TRUE(p.HasKey("empty"));
+    EXPECT_EQ(p.GetString("moment"), "01/01/2000 00:00:00");
+    EXPECT_EQ(p.GetString("unicode"), "飞机 ✈ طائرة");
+    EXPECT_EQ(p.GetString("nul inside"), std::string("a\0b", 3));
+
+    // Read with the other type: the default, never a conversion.
+    EXPECT_EQ(p.GetInt("digits", -1), -1);
+    EXPECT_EQ(p.GetInt("name", -1), -1);
+    EXPECT_EQ(p.GetString("coins", "default"), "default");
+
+    // Writing the other type replaces the value and its type.
+    p.SetString("coins", "many");
+    EXPECT_EQ(p.GetString("coins"), "many");
+    EXPECT_EQ(p.GetInt("coins", -1), -1);
+    p.SetInt("coins", 5);
+    EXPECT_EQ(p.GetInt("coins"), 5);
+}
+
+TEST_P(PreferencesContract, HasDeleteAndDeleteAll) {
+    Preferences& p = *store;
+    EXPECT_FALSE(p.HasKey("a"));
+    p.SetInt("a", 0);
+    p.SetString("b", "x");
+    p.SetInt("", 7);  // even an empty key is a key
+    EXPECT_TRUE(p.HasKey("a"));
+    EXPECT_EQ(p.GetInt("", -1), 7);
+    p.DeleteKey("a");
+    p.DeleteKey("never there");
+    EXPECT_FALSE(p.HasKey("a"));
+    EXPECT_EQ(p.GetInt("a", 9), 9);
+    EXPECT_TRUE(p.HasKey("b"));
+    p.DeleteAll();
+    EXPECT_FALSE(p.HasKey("b"));
+    EXPECT_FALSE(p.HasKey(""));
+    p.SetInt("after", 1);
+    EXPECT_EQ(p.GetInt("after"), 1);
+    p.Save();
+    EXPECT_EQ(p.GetInt("after"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PreferencesContract,
+    ::testing::Values(StoreMaker{"Memory", [](const TempDir&) { return std::make_unique<MemoryPreferences>(); }},
+                      StoreMaker{"Sqlite",
+                                 [](const TempDir& d) -> std::unique_ptr<Preferences> {
+                                     return SqlitePreferences::Open((d / "prefs.db").string());
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The file store ----------------------------------------------------------------------
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Reads one text value from a database file with a connection of its own.
+std::string PeekText(const fs::path& db, const std::string& key) {
+    sqlite3* c = nullptr;
+    std::string out = "<none>";
+    if (sqlite3_open_v2(db.c_str(), &c, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(c, "SELECT value FROM prefs WHERE key=?1", -1, &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(c);
+    return out;
+}
+
+std::vector<fs::path> AsideFiles(const TempDir& dir, const std::string& name) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir.Path())) {
+        std::string f = e.path().filename().string();
+        if (f.rfind(name + ".corrupt-", 0) == 0 && f.find("-wal") == std::string::npos &&
+            f.find("-shm") == std::string::npos)
+            out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(SqlitePreferences, ValuesOutliveTheStoreInWalMode) {
+    TempDir dir;
+    std::string path = (dir / "prefs.db").string();
+    {
+        auto p = SqlitePreferences::Open(path);
+        ASSERT_NE(p, nullptr);
+        p->SetInt("level", 12);
+        p->SetString("digits", "007");
+        p->SetString("gone", "x");
+        p->DeleteKey("gone");
+    }
+    auto p = SqlitePreferences::Open(path);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetInt("level"), 12);
+    EXPECT_EQ(p->GetString("digits"), "007");
+    EXPECT_FALSE(p->HasKey("gone"));
+
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &c), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(c, "PRAGMA journal_mode", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
+    sqlite3_finalize(s);
+    sqlite3_close(c);
+}
+
+TEST(SqlitePreferences, SaveFoldsTheJournalIntoTheMainFile) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    p->SetString("last online", "03/04/2026 10:00:00");
+    // The main file alone, without its journal, does not have the value yet...
+    fs::copy_file(path, dir / "before.db");
+    EXPECT_EQ(PeekText(dir / "before.db", "last online"), "<none>");
+    p->Save();
+    // ...and after Save it does.
+    fs::copy_file(path, dir / "after.db");
+    EXPECT_EQ(PeekText(dir / "after.db", "last online"), "03/04/2026 10:00:00");
+}
+
+TEST(SqlitePreferences, WorkerCheckpointsInTheBackground) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    std::string row(512, 'x');
+    for (int i = 0; i < 300; ++i) p->SetString("key" + std::to_string(i), row);
+    // No Save: the worker thread's checkpoint alone must bring the rows into the main file.
+    bool folded = false;
+    for (int tries = 0; tries < 500 && !folded; ++tries) {
+        fs::path copy = dir / "copy.db";
+        fs::remove(copy);
+        fs::copy_file(path, copy);
+        folded = PeekText(copy, "key200") == row;
+        if (!folded) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(folded);
+    EXPECT_EQ(p->GetString("key299"), row);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class SqliteDamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(SqliteDamagedFile, IsMovedAsideAndAFreshStoreIsUsed) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    GetParam().make(path);
+    bool wasDirectory = fs::is_directory(path);
+    std::string original = wasDirectory ? "" : ReadFile(path);
+    LogCapture logs;
+
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->HasKey("coins"));
+    p->SetInt("coins", 3);
+    EXPECT_EQ(p->GetInt("coins"), 3);
+
+    auto aside = AsideFiles(dir, "prefs.db");
+    ASSERT_EQ(aside.size(), 1u);
+    // The damaged bytes are kept exactly as they were.
+    if (wasDirectory)
+        EXPECT_TRUE(fs::is_directory(aside[0]));
+    else
+        EXPECT_EQ(ReadFile(aside[0]), original);
+    EXPECT_TRUE(logs.ContainsSubstring(aside[0].string())) << "the log line names where the file went";
+    // The fresh store is a real file that keeps what is written to it.
+    p.reset();
+    EXPECT_EQ(SqlitePreferences::Open(path.string())->GetInt("coins"), 3);
+}
+
+// A real store file with enough rows to span many pages.
+void MakeStore(const fs::path& path) {
+    auto p = SqlitePreferences::Open(path.string());
+    for (int i = 0; i < 400; ++i) p->SetString("row" + std::to_string(i), std::string(200, 'a' + i % 26));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SqliteDamagedFile,
+    ::testing::Values(
+        Damage{"GarbageBytes", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); }},
+        Damage{"TruncatedDatabase",
+               [](const fs::path& p) {
+                   MakeStore(p);
+                   fs::resize_file(p, fs::file_size(p) / 2);
+               }},
+        Damage{"TruncatedHeader",
+               [](const fs::path& p) {
+                   MakeStore(p);
+                   fs::resize_file(p, 60);
+               }},
+        Damage{"CorruptedPages",
+               [](const fs::path& p) {
+                   MakeStore(p);
+                   std::string bytes = ReadFile(p);
+                   for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+                   WriteFile(p, bytes);
+               }},
+        Damage{"ADirectory", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        Damage{"ForeignTable",
+               [](const fs::path& p) {
+                   sqlite3* c = nullptr;
+                   sqlite3_open(p.c_str(), &c);
+                   sqlite3_exec(c, "CREATE TABLE prefs(a INTEGER)", nullptr, nullptr, nullptr);
+                   sqlite3_close(c);
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferences, SecondDamagedFileDoesNotOverwriteTheFirst) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    WriteFile(path, "first damaged file, long enough to be looked at by the store........");
+    ASSERT_NE(SqlitePreferences::Open(path.string()), nullptr);
+    WriteFile(path, "second damaged file, long enough to be looked at by the store.......");
+    ASSERT_NE(SqlitePreferences::Open(path.string()), nullptr);
+    auto aside = AsideFiles(dir, "prefs.db");
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> contents{ReadFile(aside[0]), ReadFile(aside[1])};
+    EXPECT_EQ(contents.count("first damaged file, long enough to be looked at by the store........"), 1u);
+    EXPECT_EQ(contents.count("second damaged file, long enough to be looked at by the store......."), 1u);
+}
+
+TEST(SqlitePreferences, UnreachablePlaceGivesNoStoreAndALogLine) {
+    TempDir dir;
+    LogCapture logs;
+    EXPECT_EQ(SqlitePreferences::Open((dir / "no" / "such" / "dir" / "prefs.db").string()), nullptr);
+    EXPECT_TRUE(logs.ContainsSubstring("cannot create a save file"));
+    EXPECT_TRUE(AsideFiles(dir, "prefs.db").empty());
+}
+
+TEST(SqlitePreferences, DefaultDirectoryFollowsTheEnvironment) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+    setenv("HOME", "/home/pilot", 1);
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(DefaultSaveDirectory(), "/data/xdg/pelorin");
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(DefaultSaveDirectory(), "/home/pilot/.local/share/pelorin");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DefaultSaveDirectory(), "/home/pilot/.local/share/pelorin");
+    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace pelorin

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/render/particle_effect.h"
+#include "testkit/test_world.h"
+
+namespace pelorin {
+namespace {
+
+ParticleEffect& MakeEffect(Vector3 at) {
+    ParticleEffect* fx = nullptr;
+    Engine::Current().Build([&] {
+        SceneObject* o = SceneObject::Create("Fx");
+        o->GetTransform().SetPosition(at);
+        fx = &o->AddComponent<ParticleEffect>();
+        fx->playOnEnable = false;
+    });
+    return *fx;
+}
+
+TEST(RenderParticles, BurstLivesFadesAndEnds) {
+    testing::TestWorld world;
+    ParticleEffect& fx = MakeEffect({1, 2, 0});
+    fx.burstCount = 12;
+    fx.lifetime = 0.5f;
+    fx.speed = 4;
+    fx.duration = 0.1f;
+    fx.startColor = {1, 0.8f, 0, 1};
+    fx.endSizeScale = 0;
+    EXPECT_FALSE(fx.IsPlaying());
+
+    fx.Play();
+    ASSERT_EQ(fx.Particles().size(), 12u);
+    EXPECT_TRUE(fx.IsPlaying());
+    for (const Particle& p : fx.Particles()) EXPECT_EQ(p.position, (Vector3{1, 2, 0}));
+
+    world.Step(15);  // a quarter of a second: halfway through their lives
+    ASSERT_EQ(fx.Particles().size(), 12u);
+    for (const Particle& p : fx.Particles()) {
+        EXPECT_NEAR(Vector3::Distance(p.position, {1, 2, 0}), 1.0f, 1e-3f);  // 4 units/s outwards
+        EXPECT_NEAR(p.position.z, 0, 1e-6f);                                   // in the board's plane
+        EXPECT_NEAR(p.color.a, 0.5f, 1e-3f);
+        EXPECT_NEAR(p.size, fx.size * 0.5f, 1e-4f);
+    }
+    EXPECT_TRUE(fx.IsPlaying());  // emission is over, the particles live on
+
+    world.Step(16);
+    EXPECT_TRUE(fx.Particles().empty());
+    EXPECT_FALSE(fx.IsPlaying());
+
+    // A fresh play bursts again; playing while playing adds another burst.
+    fx.Play();
+    fx.Play();
+    EXPECT_EQ(fx.Particles().size(), 24u);
+    fx.GetObject().SetActive(false);
+    EXPECT_TRUE(fx.Particles().empty());
+}
+
+TEST(RenderParticles, SameSettingsGiveTheSameParticles) {
+    testing::TestWorld world;
+    ParticleEffect& a = MakeEffect({});
+    ParticleEffect& b = MakeEffect({});
+    ParticleEffect& weightless = MakeEffect({});
+    for (ParticleEffect* fx : {&a, &b, &weightless}) {
+        fx->shape = EmitShape::Sphere;
+        fx->gravity = fx == &weightless ? 0 : 9.8f;
+        fx->radius = 0.3f;
+        fx->seed = 7;
+        fx->Play();
+    }
+    world.Step(10);
+    ASSERT_EQ(a.Particles().size(), 10u);
+    ASSERT_EQ(b.Particles().size(), 10u);
+    ASSERT_EQ(weightless.Particles().size(), 10u);
+    for (std::size_t i = 0; i < a.Particles().size(); ++i) {
+        EXPECT_EQ(a.Particles()[i].position, b.Particles()[i].position);
+        // Same paths but for gravity, which has slowed the climb by g * t.
+        EXPECT_NEAR(weightless.Particles()[i].velocity.y - a.Particles()[i].velocity.y, 9.8f * 10 / 60, 1e-3f);
+        EXPECT_LT(a.Particles()[i].position.y, weightless.Particles()[i].position.y);
+        EXPECT_EQ(a.Particles()[i].position.x, weightless.Particles()[i].position.x);
+    }
+}
+
+TEST(RenderParticles, LoopingTrailStaysBehindAMovingEmitterUntilStopped) {
+    testing::TestWorld world;
+    ParticleEffect& fx = MakeEffect({});
+    fx.burstCount = 0;
+    fx.emissionRate = 60;
+    fx.lifetime = 0.5f;
+    fx.speed = 0;
+    fx.looping = true;
+    fx.duration = 0.2f;
+    fx.Play();
+    for (int i = 0; i < 60; ++i) {  // one second, moving 1 unit along x
+        fx.GetTransform().SetPosition({i / 60.0f, 0, 0});
+        world.Step();
+    }
+    EXPECT_NEAR(static_cast<int>(fx.Particles().size()), 30, 2);  // rate x lifetime
+    float minX = 1, maxX = 0;
+    for (const Particle& p : fx.Particles()) {
+        minX = std::min(minX, p.position.x);
+        maxX = std::max(maxX, p.position.x);
+    }
+    EXPECT_GT(maxX - minX, 0.4f);  // a trail, not a dot
+    EXPECT_TRUE(fx.IsPlaying());
+
+    fx.Stop();
+    EXPECT_FALSE(fx.IsPlaying());
+    std::size_t left = fx.Particles().size();
+    world.Step();
+    EXPECT_LE(fx.Particles().size(), left);  // no new ones
+    world.Step(30);
+    EXPECT_TRUE(fx.Particles().empty());
+}
+
+}  // namespace
+}  // namespace pelorin
