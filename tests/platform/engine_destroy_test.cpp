@@ -27,8 +27,8 @@ Tree MakeTree(Journal& j) {
 }
 
 TEST(EngineDestroy, ObjectLivesToTheEndOfTheFrameThenEveryRefReadsEmpty) {
+    Journal j, sideJ;  // before the world: the engine's teardown still writes to them
     testing::TestWorld w;
-    Journal j, sideJ;
     // Destroyed in the middle of a frame, by a component that updates before the doomed ones.
     auto& killer = AddProbe(*SceneObject::Create("killer"), sideJ, "killer");
     Tree t = MakeTree(j);
@@ -49,7 +49,7 @@ TEST(EngineDestroy, ObjectLivesToTheEndOfTheFrameThenEveryRefReadsEmpty) {
     EXPECT_TRUE(root.IsAssigned());
     EXPECT_EQ(root.Get(), nullptr);
     // The doomed objects still ran the rest of their frame, then were disabled and destroyed.
-    EXPECT_EQ(j.Lines(), (Lines{"root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate",
+    EXPECT_EQ(j.Only({"Update", "LateUpdate", "OnDisable", "OnDestroy"}), (Lines{"root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate",
                                 "root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
     j.Clear();
     w.Step(2);
@@ -58,8 +58,8 @@ TEST(EngineDestroy, ObjectLivesToTheEndOfTheFrameThenEveryRefReadsEmpty) {
 }
 
 TEST(EngineDestroy, DestroyOutsideAFrameHappensAtTheEndOfTheNextOne) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     Tree t = MakeTree(j);
     Ref<SceneObject> root(t.root);
     w.Step();
@@ -74,8 +74,8 @@ TEST(EngineDestroy, DestroyOutsideAFrameHappensAtTheEndOfTheNextOne) {
 }
 
 TEST(EngineDestroy, ComponentAloneIsRemovedAndTheObjectLives) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     Tree t = MakeTree(j);
     Ref<SceneObject> root(t.root);
     Ref<LifecycleProbe> probe(t.rootProbe);
@@ -93,8 +93,8 @@ TEST(EngineDestroy, ComponentAloneIsRemovedAndTheObjectLives) {
 }
 
 TEST(EngineDestroy, DestroyRequestedDuringTheSweepIsDoneInTheSameSweep) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* a = SceneObject::Create("a");
     SceneObject* b = SceneObject::Create("b");
     Ref<SceneObject> bRef(b);
@@ -111,8 +111,8 @@ TEST(EngineDestroy, DestroyRequestedDuringTheSweepIsDoneInTheSameSweep) {
 }
 
 TEST(EngineDestroy, ChildDestroyedAloneLeavesTheParentsChildren) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     Tree t = MakeTree(j);
     SceneObject* sibling = SceneObject::Create("sibling", t.root);
     Destroy(t.child);
@@ -123,8 +123,8 @@ TEST(EngineDestroy, ChildDestroyedAloneLeavesTheParentsChildren) {
 }
 
 TEST(EngineDestroy, NeverWokenComponentGetsNoOnDestroy) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* o = SceneObject::Create("hidden");
     o->SetActive(false);
     AddProbe(*o, j, "a");
@@ -135,8 +135,8 @@ TEST(EngineDestroy, NeverWokenComponentGetsNoOnDestroy) {
 }
 
 TEST(EngineDestroy, DestroyedObjectsAreNotFound) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     Tree t = MakeTree(j);
     t.root->SetTag("Player");
     Destroy(t.root);

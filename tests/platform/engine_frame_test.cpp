@@ -28,8 +28,8 @@ struct PhaseRecorder : EngineSystem {
 struct RoutineHost : Component {};
 
 TEST(EngineFrame, PhasesRunInOrder) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     systemJournal = &j;
     w.GetEngine().System<PhaseRecorder>();
     SceneObject* o = SceneObject::Create("o");
@@ -89,7 +89,9 @@ TEST(EngineFrame, FixedStepsFollowScaledTime) {
         SCOPED_TRACE("scale " + std::to_string(c.timeScale) + " dt " + std::to_string(c.frameDt));
         EXPECT_EQ(counter.steps, c.expectedSteps);
         EXPECT_NEAR(w.GetEngine().FixedTime(), c.expectedSteps * Engine::kFixedStep, 1e-9);
-        if (c.expectedSteps > 0) EXPECT_FLOAT_EQ(counter.deltaSeen, 0.02f);
+        if (c.expectedSteps > 0) {
+            EXPECT_FLOAT_EQ(counter.deltaSeen, 0.02f);
+        }
     }
 }
 
@@ -130,10 +132,10 @@ struct CountingPreferences : MemoryPreferences {
 };
 
 TEST(EngineFrame, PauseAndQuitReachEveryLiveComponentAndSaveTheStore) {
-    testing::TestWorld w;
-    int saves = 0;
-    w.GetEngine().GetServices().preferences = std::make_unique<CountingPreferences>(&saves);
     Journal j;
+    int saves = 0;
+    testing::TestWorld w;
+    w.GetEngine().GetServices().preferences = std::make_unique<CountingPreferences>(&saves);
     SceneObject* a = SceneObject::Create("a");
     AddProbe(*a, j, "a1");
     AddProbe(*a, j, "a2");
@@ -162,8 +164,8 @@ TEST(EngineFrame, PauseAndQuitReachEveryLiveComponentAndSaveTheStore) {
 }
 
 TEST(EngineFrame, PauseHandlerMayDestroyAndCreate) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* a = SceneObject::Create("a");
     auto& p = AddProbe(*a, j, "a");
     p.hook = [&](LifecycleProbe& self, const std::string& step) {

@@ -14,8 +14,8 @@ using testing::LifecycleProbe;
 using Lines = std::vector<std::string>;
 
 TEST(EngineLifecycle, StartRunsOnceBeforeTheFirstUpdate) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* o = SceneObject::Create("o");
     AddProbe(*o, j, "a");
     EXPECT_EQ(j.Lines(), (Lines{"a.Awake", "a.OnEnable"}));  // at once, outside a frame
@@ -56,8 +56,8 @@ TEST(EngineLifecycle, BuildHoldsAwakeUntilFieldsAreSet) {
 }
 
 TEST(EngineLifecycle, ComponentAddedDuringAFrameStartsBeforeItsFirstUpdate) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* o = SceneObject::Create("o");
     auto& a = AddProbe(*o, j, "a");
     w.Step();
@@ -78,8 +78,8 @@ TEST(EngineLifecycle, ComponentAddedDuringAFrameStartsBeforeItsFirstUpdate) {
 }
 
 TEST(EngineLifecycle, ObjectCreatedInactiveWakesWhenActivated) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* o = nullptr;
     w.GetEngine().Build([&] {
         o = SceneObject::Create("hidden");
@@ -96,8 +96,8 @@ TEST(EngineLifecycle, ObjectCreatedInactiveWakesWhenActivated) {
 }
 
 TEST(EngineLifecycle, ParentActivationReachesEveryActiveDescendant) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* root = SceneObject::Create("root");
     SceneObject* child = SceneObject::Create("child", root);
     SceneObject* grandchild = SceneObject::Create("grandchild", child);
@@ -131,8 +131,8 @@ TEST(EngineLifecycle, ParentActivationReachesEveryActiveDescendant) {
 }
 
 TEST(EngineLifecycle, ReparentingUnderAnInactiveParentDisables) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* shelf = SceneObject::Create("shelf");
     shelf->SetActive(false);
     SceneObject* item = SceneObject::Create("item");
@@ -146,8 +146,8 @@ TEST(EngineLifecycle, ReparentingUnderAnInactiveParentDisables) {
 }
 
 TEST(EngineLifecycle, DisabledComponentIsNotUpdatedAndStartsWhenFirstEnabled) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* o = nullptr;
     LifecycleProbe* p = nullptr;
     w.GetEngine().Build([&] {
@@ -167,8 +167,8 @@ TEST(EngineLifecycle, DisabledComponentIsNotUpdatedAndStartsWhenFirstEnabled) {
 }
 
 TEST(EngineLifecycle, DeactivationInsideOnEnableStopsTheRest) {
-    testing::TestWorld w;
     Journal j;
+    testing::TestWorld w;
     SceneObject* o = SceneObject::Create("o");
     o->SetActive(false);
     auto& first = AddProbe(*o, j, "first");

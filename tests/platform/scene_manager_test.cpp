@@ -14,9 +14,9 @@ using testing::AddProbe;
 using testing::Journal;
 
 struct SceneFixture : ::testing::Test {
+    Journal j;  // before the world: the engine's teardown still writes to it
     testing::TestWorld w;
     SceneManager& scenes = w.GetEngine().Scenes();
-    Journal j;
     int menuBuilds = 0, gameBuilds = 0;
 
     void SetUp() override {

@@ -37,7 +37,8 @@ public:
     int CompletedLoops() const;
 
     TweenHandle SetEase(Ease ease) const;
-    // Seconds to wait before playing (or before playing on, when it already started).
+    // Seconds to wait before playing (or before playing on, when it already started), counted
+    // on the tween's own clock: its time scale applies.
     TweenHandle SetDelay(double seconds) const;
     // Plays in all; -1 loops for ever. Each loop restarts from the start.
     TweenHandle SetLoops(int loops) const;

@@ -6,7 +6,8 @@
 // Timing: a tween made during a frame does not advance in that frame (it starts there, at its
 // first value), so a 0.2 s tween made now ends 0.2 s from now, as a 0.2 s routine wait does.
 // Time left over at the end of a loop carries into the next loop. A tween whose target object is
-// destroyed stops silently, without callbacks.
+// destroyed stops silently, without callbacks; a deactivated one keeps tweening. The update makes
+// no heap allocations: tweens are allocated when made and freed after they end.
 #include <cstdint>
 #include <memory>
 #include <vector>

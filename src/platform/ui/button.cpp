@@ -6,7 +6,7 @@
 
 namespace pelorin {
 
-bool Button::IsInteractable() const { return interactable; }
+bool Button::IsInteractable() const { return interactable && GroupOpacity::AllowsInteraction(GetObject()); }
 
 bool Button::IsPressed() const {
     if (!held_ || !IsInteractable()) return false;

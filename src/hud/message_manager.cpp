@@ -1,0 +1,41 @@
+#include "hud/message_manager.h"
+
+#include "core/variables_enums.h"
+
+namespace pelorin {
+
+void MessageManager::ShowMessage(const std::string& text) {
+    if (UIMessageManager* ui = _UiMessageManager.Get()) ui->SetMessage(text);
+    _TimeDisable = 1;
+    if (_IsEnableMessage) return;
+    EnableHud();
+    StartRoutine(DisableMessage());
+    _IsEnableMessage = true;
+}
+
+void MessageManager::EnableHud() {
+    if (UIMessageManager* ui = _UiMessageManager.Get()) ui->EnableHud();
+}
+
+void MessageManager::DisableHud() {
+    if (UIMessageManager* ui = _UiMessageManager.Get()) ui->Close();
+}
+
+Routine MessageManager::DisableMessage() {
+    while (_TimeDisable > 0) {
+        _TimeDisable -= 1;
+        co_await WaitForSeconds{VariablesEnums::WaitForSeconds};
+    }
+    _IsEnableMessage = false;
+    DisableHud();
+}
+
+// Deactivating the manager ends its countdown; the box must not stay up with no one to close it.
+void MessageManager::OnDisable() {
+    if (!_IsEnableMessage) return;
+    _IsEnableMessage = false;
+    _TimeDisable = 0;
+    DisableHud();
+}
+
+}  // namespace pelorin

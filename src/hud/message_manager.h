@@ -1,0 +1,29 @@
+#pragma once
+// Short notices in a small box that pops in and stays about a second; requests that keep coming
+// keep it on screen.
+#include <string>
+
+#include "core/singleton.h"
+#include "hud/ui_message_manager.h"
+
+namespace pelorin {
+
+class MessageManager : public Singleton<MessageManager> {
+public:
+    Ref<UIMessageManager> _UiMessageManager;
+    float _TimeDisable = 0;  // seconds still to show
+    bool _IsEnableMessage = false;
+
+    // Replaces the text; a box already shown stays one more full second.
+    void ShowMessage(const std::string& text);
+    void EnableHud();
+    void DisableHud();
+
+    void OnDisable() override;
+
+private:
+    // One step when it starts, then one a second, until no second is left.
+    Routine DisableMessage();
+};
+
+}  // namespace pelorin

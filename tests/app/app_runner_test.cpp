@@ -1,0 +1,163 @@
+// A whole headless run in this process: the loop, the stop on a signal through the
+// application pause, and the save directory checks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/runner.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sqlite_preferences.h"
+
+namespace pelorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "pelorin-app-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    std::string String() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+// Counts frames and what the application tells it; may raise a signal in a chosen frame.
+struct Watcher : Component {
+    int* updates;
+    std::vector<std::string>* events;
+    int signalAtFrame = -1;
+    int signal = SIGTERM;
+    Watcher(int* u, std::vector<std::string>* e) : updates(u), events(e) {}
+    void Update() override {
+        ++*updates;
+        if (*updates == signalAtFrame) std::raise(signal);
+    }
+    void OnApplicationPause(bool paused) override {
+        events->push_back(paused ? "pause" : "resume");
+        if (paused) Engine::Current().GetServices().preferences->SetString("paused at", std::to_string(*updates));
+    }
+    void OnApplicationQuit() override { events->push_back("quit"); }
+};
+
+app::Options Headless(const TempDir& dir) {
+    app::Options o;
+    o.headless = true;
+    o.saveDir = dir.String();
+    return o;
+}
+
+TEST(AppRunner, RunsTheFramesAskedFor) {
+    TempDir dir;
+    int updates = 0;
+    std::vector<std::string> events;
+    app::Options o = Headless(dir);
+    o.frames = 25;
+    int rc = app::Run(o, [&](Engine& e) {
+        SceneObject::Create("watcher")->AddComponent<Watcher>(&updates, &events);
+        EXPECT_EQ(e.FrameCount(), 0);
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(updates, 25) << "a component made at boot starts in the first frame and updates in it";
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "quit"}));
+    // What the pause wrote is in the save file.
+    EXPECT_EQ(SqlitePreferences::Open((dir / "pelorin.db").string())->GetString("paused at"), "25");
+}
+
+TEST(AppRunner, SecondsAreFramesOfASixtiethOfASecond) {
+    TempDir dir;
+    int updates = 0;
+    std::vector<std::string> events;
+    app::Options o = Headless(dir);
+    o.seconds = 0.5;
+    EXPECT_EQ(app::Run(o, [&](Engine&) { SceneObject::Create("w")->AddComponent<Watcher>(&updates, &events); }), 0);
+    EXPECT_EQ(updates, 30);
+}
+
+TEST(AppRunner, StopSignalsEndTheRunThroughThePause) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        TempDir dir;
+        int updates = 0;
+        std::vector<std::string> events;
+        app::Options o = Headless(dir);  // no length: runs until stopped
+        int rc = app::Run(o, [&](Engine&) {
+            auto& w = SceneObject::Create("w")->AddComponent<Watcher>(&updates, &events);
+            w.signalAtFrame = 5;
+            w.signal = sig;
+        });
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(updates, 5) << "the frame in which the signal came is the last";
+        EXPECT_EQ(events, (std::vector<std::string>{"pause", "quit"}));
+        EXPECT_EQ(SqlitePreferences::Open((dir / "pelorin.db").string())->GetString("paused at"), "5");
+        // The handlers are the process's own again after the run.
+        struct sigaction now {};
+        sigaction(sig, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+TEST(AppRunner, QuitRequestEndsTheRun) {
+    TempDir dir;
+    int updates = 0;
+    std::vector<std::string> events;
+    app::Options o = Headless(dir);
+    o.frames = 1000;
+    struct Quitter : Component {
+        void Update() override {
+            if (Time::frameCount() == 10) Engine::Current().GetServices().application->Quit();
+        }
+    };
+    EXPECT_EQ(app::Run(o,
+                       [&](Engine&) {
+                           SceneObject::Create("w")->AddComponent<Watcher>(&updates, &events);
+                           SceneObject::Create("q")->AddComponent<Quitter>();
+                       }),
+              0);
+    EXPECT_EQ(updates, 10);
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "quit"}));
+}
+
+TEST(AppRunner, UnusableSaveDirectoryIsExitCodeOne) {
+    TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    app::Options o = Headless(dir);
+    o.frames = 1;
+    o.saveDir = (dir / "file" / "saves").string();
+    bool booted = false;
+    ::testing::internal::CaptureStderr();
+    int rc = app::Run(o, [&](Engine&) { booted = true; });
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_FALSE(booted);
+    EXPECT_NE(err.find("cannot create the save directory " + o.saveDir), std::string::npos) << err;
+}
+
+TEST(AppRunner, DamagedSaveIsMovedAsideAndTheGameStarts) {
+    TempDir dir;
+    std::ofstream(dir / "pelorin.db") << std::string(4096, 'G');
+    app::Options o = Headless(dir);
+    o.frames = 2;
+    LogCapture logs;
+    EXPECT_EQ(app::Run(o), 0);
+    EXPECT_TRUE(logs.ContainsSubstring("pelorin.db.corrupt-"));
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(dir / ""))
+        if (e.path().filename().string().rfind("pelorin.db.corrupt-", 0) == 0) ++aside;
+    EXPECT_EQ(aside, 1);
+}
+
+}  // namespace
+}  // namespace pelorin

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "persistence/player_data.h"
+#include "testkit/test_world.h"
+
+namespace pelorin {
+namespace {
+
+using testing::TestWorld;
+
+TEST(PlayerDataLoad, FreshInstallGivesTheDefaults) {
+    TestWorld world;
+    world.App().language = "German";
+    PlayerData::Load();
+
+    EXPECT_TRUE(world.Logs().Contains("PlayerData  load"));
+    EXPECT_EQ(PlayerData::Coins, 0);
+    EXPECT_EQ(PlayerData::CoinUnit, 0);
+    EXPECT_EQ(PlayerData::Coca, 0);
+    EXPECT_EQ(PlayerData::CocaUnit, 0);
+    EXPECT_EQ(PlayerData::Diamonds, 0);
+    EXPECT_EQ(PlayerData::Level, 1);
+    EXPECT_EQ(PlayerData::LastLevelUnlocked, 1);
+    EXPECT_EQ(PlayerData::Exp, 0);
+    EXPECT_EQ(PlayerData::TotalTimeSpeedUp, 0);
+    EXPECT_EQ(PlayerData::_LastNumberTurnSpin, 3);
+    EXPECT_TRUE(PlayerData::ShopItemProfitPercent.empty());
+    EXPECT_EQ(PlayerData::DefaultLanguage, "de");
+    EXPECT_FALSE(PlayerData::HasFlightTime);
+    // The fake clock starts at 1 January 2026, midnight UTC.
+    EXPECT_EQ(PlayerData::_LastTimeOnline, "01/01/2026 00:00:00");
+    for (const std::string* never :
+         {&PlayerData::_LastTimeSpinLucky, &PlayerData::_LastTimeWatchAdsForFreeDiamonds,
+          &PlayerData::_LastTimeAppearBonusReward, &PlayerData::_LastTimeMultiRewardCoins,
+          &PlayerData::_LastTimeFlightMultiRewardCoins})
+        EXPECT_EQ(*never, "01/01/2000");
+    ASSERT_EQ(PlayerData::TutorialId.size(), 6u);
+    for (int id = 0; id < 6; ++id) EXPECT_FALSE(PlayerData::IsTutorialCompleted(id)) << id;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_EQ(PlayerData::LoadLevelItemStatic(x, y), -1);
+            EXPECT_EQ(PlayerData::LoadItemMoving(x, y), -1);
+        }
+    // Loading reads only.
+    EXPECT_FALSE(world.Prefs().HasKey("PlayerCoins"));
+    EXPECT_FALSE(world.Prefs().HasKey("PlayerTimeOnline"));
+}
+
+TEST(PlayerDataLoad, DeviceLanguagesOutsideTheSixStartInEnglish) {
+    struct Case {
+        const char* device;
+        const char* code;
+    };
+    for (Case c : {Case{"Spanish", "en"}, Case{"ChineseTraditional", "zh-CHS"}, Case{"ChineseSimplified", "zh-CHS"},
+                   Case{"Japanese", "ja"}, Case{"Unknown", "en"}}) {
+        TestWorld world;
+        world.App().language = c.device;
+        PlayerData::Load();
+        EXPECT_EQ(PlayerData::DefaultLanguage, c.code) << c.device;
+    }
+}
+
+TEST(PlayerDataLoad, ReadsWhatTheStoreHolds) {
+    TestWorld world;
+    Preferences& p = world.Prefs();
+    p.SetString("PlayerCoins", "13.1");
+    p.SetInt("PlayerCoinsUnit", 2);
+    p.SetString("PlayerCoca", "7.25");
+    p.SetInt("PlayerCocaUnit", 1);
+    p.SetInt("PlayerNumberTurnSpin", 0);
+    p.SetInt("ShopTotalBuyTimeSaved", 3);
+    p.SetInt("ShopBuyTimeItem-0", 4);
+    p.SetInt("ShopBuyTimeItem-2", 9);  // entry 1 was never written
+    p.SetInt("TutorialId-5", 1);
+    p.SetString("PlayerLanguage", "ru");
+    p.SetString("PlayerTimeOnline", "12/31/2025 23:59:59");
+    PlayerData::Load();
+
+    EXPECT_EQ(PlayerData::Coins, 13.1);
+    EXPECT_EQ(PlayerData::CoinUnit, 2);
+    EXPECT_EQ(PlayerData::Coca, 7.25);
+    EXPECT_EQ(PlayerData::CocaUnit, 1);
+    EXPECT_EQ(PlayerData::_LastCoinSaved, 13.1);
+    EXPECT_EQ(PlayerData::_LastCoinUnitSaved, 2);
+    EXPECT_EQ(PlayerData::_LastCocaSaved, 7.25);
+    EXPECT_EQ(PlayerData::_LastCocaUnitSaved, 1);
+    EXPECT_EQ(PlayerData::_LastNumberTurnSpin, 0);
+    EXPECT_EQ(PlayerData::ShopItemProfitPercent, (std::vector<int>{4, 0, 9}));
+    EXPECT_TRUE(PlayerData::IsTutorialCompleted(5));
+    EXPECT_FALSE(PlayerData::IsTutorialCompleted(4));
+    EXPECT_EQ(PlayerData::DefaultLanguage, "ru");
+    EXPECT_EQ(PlayerData::_LastTimeOnline, "12/31/2025 23:59:59");
+}
+
+// A damaged or hand-edited store: the one bad value falls back to its default with a log line
+// naming its key; the good values beside it load, and the store keeps what it had.
+TEST(PlayerDataLoad, DamagedValuesFallBackToTheirDefaults) {
+    using Stored = std::variant<std::int64_t, std::string>;
+    struct Case {
+        const char* key;
+        Stored stored;
+        double (*read)();
+        double expected;
+    };
+    auto coins = +[] { return PlayerData::Coins; };
+    auto coinUnit = +[] { return double(PlayerData::CoinUnit); };
+    auto coca = +[] { return PlayerData::Coca; };
+    auto cocaUnit = +[] { return double(PlayerData::CocaUnit); };
+    const Case cases[] = {
+        {"PlayerCoins", std::string("abc"), coins, 0},
+        {"PlayerCoins", std::string("nan"), coins, 0},
+        {"PlayerCoins", std::string("inf"), coins, 0},
+        {"PlayerCoins", std::string("1e999"), coins, 0},
+        {"PlayerCoins", std::string("12,5"), coins, 0},
+        {"PlayerCoins", std::string(" 12"), coins, 0},
+        {"PlayerCoins", std::string(""), coins, 0},
+        {"PlayerCoins", std::int64_t{12}, coins, 0},  // written as the other type
+        {"PlayerCoinsUnit", std::int64_t{-1}, coinUnit, 0},
+        {"PlayerCoinsUnit", std::string("2"), coinUnit, 0},
+        {"PlayerCoca", std::string("-nan"), coca, 0},
+        {"PlayerCocaUnit", std::int64_t{-3}, cocaUnit, 0},
+        {"PlayerDiamonds", std::int64_t{1} << 40, +[] { return double(PlayerData::Diamonds); }, 0},
+        {"PlayerLevel", std::string("seven"), +[] { return double(PlayerData::Level); }, 1},
+        {"PlayerNumberTurnSpin", std::string("x"), +[] { return double(PlayerData::_LastNumberTurnSpin); }, 3},
+    };
+    auto write = [](Preferences& p, const std::string& key, const Stored& stored) {
+        if (auto* text = std::get_if<std::string>(&stored))
+            p.SetString(key, *text);
+        else
+            p.SetInt(key, std::get<std::int64_t>(stored));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TestWorld world;
+        Preferences& p = world.Prefs();
+        p.SetInt("PlayerExp", 77);  // good neighbours
+        p.SetInt("PlayerTime", 40);
+        write(p, c.key, c.stored);
+
+        PlayerData::Load();
+
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(world.Logs().ContainsSubstring(std::string("PlayerData: the stored value of ") + c.key + " "));
+        EXPECT_EQ(PlayerData::Exp, 77);
+        EXPECT_EQ(PlayerData::TotalTimeSpeedUp, 40);
+        // The store keeps what it had.
+        if (auto* text = std::get_if<std::string>(&c.stored))
+            EXPECT_EQ(p.GetString(c.key, "<gone>"), *text);
+        else
+            EXPECT_EQ(p.GetInt(c.key, -999), std::get<std::int64_t>(c.stored));
+    }
+}
+
+TEST(PlayerDataLoad, BalanceTextsReadBackExactly) {
+    for (double v : {0.0, 13.1, 0.1, 999.99999999999989, 1.0002, 1e300, 5e-324, 123456.789}) {
+        std::string text = PlayerData::BalanceText(v);
+        double back = -1;
+        ASSERT_TRUE(PlayerData::TryParseBalance(text, back)) << text;
+        EXPECT_EQ(back, v) << text;
+        EXPECT_EQ(text.find(','), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace pelorin
