@@ -112,6 +112,8 @@ int Run(const Options& options, const Boot& boot) {
         }
         if (!bounded) {
             next += period;
+            auto now = std::chrono::steady_clock::now();
+            if (now > next + 5 * period) next = now;  // after a stall, no burst of frames to catch up
             std::this_thread::sleep_until(next);
         }
     }

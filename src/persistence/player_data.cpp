@@ -16,6 +16,8 @@ namespace pelorin {
 
 namespace {
 
+constexpr int kMostShopCounts = 100000;
+
 const bool registered = [] {
     StaticReset::Register([] { PlayerData::Reset(); });
     return true;
@@ -135,8 +137,9 @@ void PlayerData::Load() {
 
     ShopItemProfitPercent.clear();
     int count = ReadInt(store, KeyTotalProfitCoefficientItemSaved, 0);
-    if (count < 0) {
-        Mend(KeyTotalProfitCoefficientItemSaved, "is a negative count", "0");
+    // Far more counts than there are plane levels can only be damage, and would stall the start.
+    if (count < 0 || count > kMostShopCounts) {
+        Mend(KeyTotalProfitCoefficientItemSaved, "is not a possible count", "0");
         count = 0;
     }
     for (int i = 0; i < count; ++i) ShopItemProfitPercent.push_back(ReadInt(store, FillKey(KeyNumberBuyItem, i), 0));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hud/tutorial_enums.h"
+
 namespace pelorin {
 
 class Preferences;
@@ -44,7 +46,7 @@ public:
     static inline double _LastCocaSaved = 0;
     static inline int _LastCocaUnitSaved = 0;
 
-    static constexpr int TutorialLessonCount = 6;
+    static constexpr int TutorialLessonCount = TutorialEnums::GetSizeTutorial();
 
     static inline const std::string KeyCoins = "PlayerCoins";
     static inline const std::string KeyCoinsUnit = "PlayerCoinsUnit";

@@ -15,16 +15,17 @@ SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
     return Engine::Current().CreateObject(name, parent);
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->Parent())
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    // The whole subtree is brought up to date before any OnEnable or OnDisable runs.
+    activeInHierarchy_ = activeSelf_ && (!Parent() || Parent()->activeInHierarchy_);
+    for (SceneObject* child : transform_.children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || IsDestroyed()) return;
     bool parentActive = !Parent() || Parent()->ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (!parentActive) return;
     if (active)
         engine_.OnActivated(*this);
@@ -39,7 +40,17 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
 }
 
 void SceneObject::OnParentChanged(bool wasActiveInHierarchy) {
-    if (Parent()) scene_ = Parent()->scene_;
+    // A moved subtree belongs to its new parent's scene (say, one kept across loads).
+    if (Parent()) {
+        std::vector<SceneObject*> stack{this};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            o->scene_ = Parent()->scene_;
+            for (SceneObject* c : o->transform_.children_) stack.push_back(c);
+        }
+    }
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (now && !wasActiveInHierarchy) engine_.OnActivated(*this);
     if (!now && wasActiveInHierarchy) engine_.OnDeactivated(*this);

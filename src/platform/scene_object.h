@@ -33,7 +33,9 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every activation and re-parenting: the frame loop asks it of every
+    // component several times a frame.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& GetTransform() { return transform_; }
@@ -104,12 +106,14 @@ private:
     }
     void Attach(std::shared_ptr<Component> component);
     void OnParentChanged(bool wasActiveInHierarchy);
+    void RefreshActiveInHierarchy();
 
     Engine& engine_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     SceneHandle scene_;
     Transform transform_;

@@ -1,6 +1,7 @@
 #include "platform/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -101,11 +102,12 @@ int Scheduler::Count() const {
 
 void Scheduler::Finish(Entry& e) {
     e.finished = true;
-    if (e.handle && !e.running) {
-        e.handle.destroy();
-        e.handle = {};
-    }
     needsCompact_ = true;
+    if (!e.handle || e.running) return;  // a running routine is destroyed when it suspends
+    Routine::Handle h = std::exchange(e.handle, {});
+    ++stepping_;  // no compaction while the frame's locals go: callers hold indexes
+    h.destroy();
+    --stepping_;
 }
 
 void Scheduler::Cancel(RoutineHandle handle) {
@@ -117,22 +119,23 @@ void Scheduler::Cancel(RoutineHandle handle) {
     if (!stepping_) Compact();
 }
 
+// Ending a routine runs the destructors of its locals, which may start routines: the loops
+// below index the vector rather than hold references into it.
 void Scheduler::CancelCallees(std::uint64_t caller) {
-    // Callees start after their caller, so they sit later in the vector.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (e.caller != caller || e.finished) continue;
-        e.cancelled = true;
-        Finish(e);
-        CancelCallees(e.id);
+        if (entries_[i].caller != caller || entries_[i].finished) continue;
+        std::uint64_t id = entries_[i].id;
+        entries_[i].cancelled = true;
+        Finish(entries_[i]);
+        CancelCallees(id);
     }
 }
 
 void Scheduler::CancelOwnedBy(const Component* owner) {
-    for (auto& e : entries_)
-        if (e.owner == owner && !e.finished) {
-            e.cancelled = true;
-            Finish(e);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].owner == owner && !entries_[i].finished) {
+            entries_[i].cancelled = true;
+            Finish(entries_[i]);
         }
     if (!stepping_) Compact();
 }

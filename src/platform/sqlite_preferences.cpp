@@ -96,47 +96,65 @@ struct SqlitePreferences::Impl {
     // set when the file is merely locked by another program (then it is not damaged).
     bool OpenAndCheck(std::string& why, bool& busy) {
         busy = false;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            why = db ? sqlite3_errmsg(db) : "cannot open";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            return Fail(why, busy);
+        sqlite3_busy_timeout(db, 2000);
+        // Only reads until the file is known to be ours: a damaged or foreign file must be moved
+        // aside exactly as it was found.
+        if (!Exec("SELECT count(*) FROM sqlite_master")) return Fail(why, busy);
+        sqlite3_stmt* check = nullptr;
+        if (!Prepare("PRAGMA quick_check", &check)) return Fail(why, busy);
+        int rc = sqlite3_step(check);
+        std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) return Fail(why, busy);
+        if (verdict != "ok") {
+            why = "integrity check failed: " + verdict;
             return false;
         }
-        sqlite3_extended_result_codes(db, 0);
-        sqlite3_busy_timeout(db, 2000);
+        if (HasPrefsTable()) {
+            if (!PrepareStatements()) return Fail(why, busy);  // a table of that name that is not ours
+            FinalizeStatements();  // the journal mode changes below want no statements around
+        }
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
             !Exec("PRAGMA wal_autocheckpoint=0") ||
             // No declared type on value: a text such as "42" must stay text, not become a number.
-            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)") ||
-            !Exec("SELECT count(*) FROM prefs")) {
-            int code = sqlite3_errcode(db);
-            busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-            why = sqlite3_errmsg(db);
-            return false;
-        }
-        sqlite3_stmt* check = nullptr;
-        bool ok = Prepare("PRAGMA quick_check", &check) && sqlite3_step(check) == SQLITE_ROW &&
-                  std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-        if (!ok) why = "integrity check failed";
-        sqlite3_finalize(check);
-        if (!ok) return false;
-        if (!Prepare("SELECT value FROM prefs WHERE key=?1", &getStmt) ||
-            !Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value",
-                     &setIntStmt) ||
-            !Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value",
-                     &setTextStmt) ||
-            !Prepare("SELECT 1 FROM prefs WHERE key=?1", &hasStmt) ||
-            !Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) ||
-            !Prepare("DELETE FROM prefs", &deleteAllStmt)) {
-            why = sqlite3_errmsg(db);
-            return false;
-        }
+            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)") || !PrepareStatements())
+            return Fail(why, busy);
         return true;
     }
 
-    void Close() {
+    bool Fail(std::string& why, bool& busy) {
+        int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
+        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        why = db ? sqlite3_errmsg(db) : "cannot open";
+        return false;
+    }
+
+    bool HasPrefsTable() {
+        sqlite3_stmt* s = nullptr;
+        bool found = Prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'", &s) &&
+                     sqlite3_step(s) == SQLITE_ROW;
+        sqlite3_finalize(s);
+        return found;
+    }
+
+    bool PrepareStatements() {
+        const char* upsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value";
+        return Prepare("SELECT value FROM prefs WHERE key=?1", &getStmt) && Prepare(upsert, &setIntStmt) &&
+               Prepare(upsert, &setTextStmt) && Prepare("SELECT 1 FROM prefs WHERE key=?1", &hasStmt) &&
+               Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) && Prepare("DELETE FROM prefs", &deleteAllStmt);
+    }
+
+    void FinalizeStatements() {
         for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &hasStmt, &deleteStmt, &deleteAllStmt}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
+    }
+
+    void Close() {
+        FinalizeStatements();
         if (db) sqlite3_close(db);
         db = nullptr;
     }
@@ -149,6 +167,9 @@ struct SqlitePreferences::Impl {
                 return;
             }
             sqlite3_busy_timeout(side, 50);
+            // A connection learns that the file is in WAL mode on its first read; until then a
+            // checkpoint through it does nothing at all.
+            int rs = sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); fprintf(stderr, "SIDE rc=%d\n", rs);
             std::unique_lock lock(mutex);
             while (!stopping) {
                 wake.wait(lock, [&] { return stopping || checkpointWanted; });
@@ -157,7 +178,7 @@ struct SqlitePreferences::Impl {
                 lock.unlock();
                 {
                     std::lock_guard one(checkpointMutex);
-                    sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                    int nl=-2,nc=-2; int rcx = sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, &nl, &nc); fprintf(stderr, "CKPT rc=%d log=%d ck=%d %s\n", rcx, nl, nc, sqlite3_errmsg(side));
                 }
                 lock.lock();
             }

@@ -46,6 +46,7 @@ TEST(PlayerDataLoad, FreshInstallGivesTheDefaults) {
             EXPECT_EQ(PlayerData::LoadLevelItemStatic(x, y), -1);
             EXPECT_EQ(PlayerData::LoadItemMoving(x, y), -1);
         }
+    EXPECT_FALSE(world.Logs().ContainsSubstring("the stored value"));
     // Loading reads only.
     EXPECT_FALSE(world.Prefs().HasKey("PlayerCoins"));
     EXPECT_FALSE(world.Prefs().HasKey("PlayerTimeOnline"));
@@ -126,6 +127,7 @@ TEST(PlayerDataLoad, DamagedValuesFallBackToTheirDefaults) {
         {"PlayerCocaUnit", std::int64_t{-3}, cocaUnit, 0},
         {"PlayerDiamonds", std::int64_t{1} << 40, +[] { return double(PlayerData::Diamonds); }, 0},
         {"PlayerLevel", std::string("seven"), +[] { return double(PlayerData::Level); }, 1},
+        {"ShopTotalBuyTimeSaved", std::int64_t{2000000000}, +[] { return double(PlayerData::ShopItemProfitPercent.size()); }, 0},
         {"PlayerNumberTurnSpin", std::string("x"), +[] { return double(PlayerData::_LastNumberTurnSpin); }, 3},
     };
     auto write = [](Preferences& p, const std::string& key, const Stored& stored) {

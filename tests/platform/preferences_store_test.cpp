@@ -46,6 +46,7 @@ private:
 struct StoreMaker {
     const char* name;
     std::function<std::unique_ptr<Preferences>(const TempDir&)> make;
+    friend void PrintTo(const StoreMaker& m, std::ostream* os) { *os << m.name; }
 };
 
 class PreferencesContract : public ::testing::TestWithParam<StoreMaker> {
@@ -236,6 +237,7 @@ TEST(SqlitePreferences, WorkerCheckpointsInTheBackground) {
 struct Damage {
     const char* name;
     std::function<void(const fs::path&)> make;
+    friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
 class SqliteDamagedFile : public ::testing::TestWithParam<Damage> {};
@@ -260,7 +262,7 @@ TEST_P(SqliteDamagedFile, IsMovedAsideAndAFreshStoreIsUsed) {
     if (wasDirectory)
         EXPECT_TRUE(fs::is_directory(aside[0]));
     else
-        EXPECT_EQ(ReadFile(aside[0]), original);
+        EXPECT_TRUE(ReadFile(aside[0]) == original) << "the damaged file was changed before it was moved";
     EXPECT_TRUE(logs.ContainsSubstring(aside[0].string())) << "the log line names where the file went";
     // The fresh store is a real file that keeps what is written to it.
     p.reset();

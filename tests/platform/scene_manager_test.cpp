@@ -55,11 +55,17 @@ TEST_F(SceneFixture, LoadingReplacesEverySceneButKeepsPersistentObjects) {
     EXPECT_EQ(Find("KeeperChild"), keeperChild);
     EXPECT_EQ(scenes.NameOf(keeperChild->Scene()), "DontDestroyOnLoad");
 
-    // A child made later under a persistent object is persistent too.
+    // A child made later under a persistent object is persistent too, and so is a scene's
+    // subtree moved under one; taken out again, it stays persistent.
     SceneObject* late = SceneObject::Create("Late", keeper);
+    SceneObject* board = Find("Board");
+    Find("GameRoot")->GetTransform().SetParent(&keeper->GetTransform());
+    EXPECT_EQ(board->Scene(), SceneManager::kPersistentScene);
+    board->GetTransform().SetParent(nullptr);
     scenes.LoadScene("Menu");
     EXPECT_EQ(Find("Late"), late);
-    EXPECT_EQ(Find("GameRoot"), nullptr);
+    EXPECT_EQ(Find("Board"), board);
+    EXPECT_NE(Find("GameRoot"), nullptr);
     EXPECT_EQ(menuBuilds, 2);
 }
 

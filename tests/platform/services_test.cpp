@@ -144,10 +144,11 @@ TEST(ServicesClock, FakeClockMovesWithTheTestWorld) {
     double start = w.Clock().UtcNowSeconds();
     EXPECT_DOUBLE_EQ(start, 1767225600.0);
     w.StepSeconds(2.0);
-    EXPECT_NEAR(w.Clock().UtcNowSeconds() - start, 2.0, 1e-6);
-    EXPECT_NEAR(w.GetEngine().GetServices().clock->UtcNowSeconds() - start, 2.0, 1e-6);
+    // Frame steps added to a 2026 time in seconds round to a few microseconds.
+    EXPECT_NEAR(w.Clock().UtcNowSeconds() - start, 2.0, 1e-4);
+    EXPECT_NEAR(w.GetEngine().GetServices().clock->UtcNowSeconds() - start, 2.0, 1e-4);
     w.Clock().Advance(3600);  // the app was away for an hour
-    EXPECT_NEAR(w.Clock().UtcNowSeconds() - start, 3602.0, 1e-6);
+    EXPECT_NEAR(w.Clock().UtcNowSeconds() - start, 3602.0, 1e-4);
 
     SystemClock real;
     EXPECT_NEAR(real.UtcNowSeconds(), static_cast<double>(std::time(nullptr)), 2.0);

@@ -1,0 +1,77 @@
+#pragma once
+// What the painters draw with during one frame: the renderer, the letterbox that maps the
+// logical screen (points, y up) to output pixels, and the sprite and text caches.
+#include <SDL.h>
+
+#include <vector>
+
+#include "backends/sdl/letterbox.h"
+#include "platform/math.h"
+
+namespace pelorin {
+
+class SpriteCache;
+class TextRenderer;
+class FontLibrary;
+
+struct DrawStats {
+    int sprites = 0, texts = 0, images = 0, particles = 0, triangles = 0;
+};
+
+// Four corners of a picture in logical points: lower-left, lower-right, upper-right, upper-left.
+struct Quad {
+    Vector2 corner[4];
+
+    static Quad Of(Rect r) {
+        return {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+    }
+    // The point at fractions (u right, v up) of the quad, which is a parallelogram.
+    Vector2 At(float u, float v) const {
+        return corner[0] + (corner[1] - corner[0]) * u + (corner[3] - corner[0]) * v;
+    }
+    bool AxisAligned() const;
+    Rect Bounds() const;
+};
+
+class DrawContext {
+public:
+    DrawContext(SDL_Renderer* renderer, Letterbox box, SpriteCache& sprites, TextRenderer& texts, FontLibrary& fonts)
+        : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), fonts_(fonts) {}
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    const Letterbox& Box() const { return box_; }
+    SpriteCache& Sprites() const { return sprites_; }
+    TextRenderer& Texts() const { return texts_; }
+    FontLibrary& Fonts() const { return fonts_; }
+    DrawStats& Stats() { return stats_; }
+
+    SDL_FPoint Pixel(Vector2 logical) const {
+        Vector2 p = box_.ToPixel(logical);
+        return {p.x, p.y};
+    }
+    // Whether any of a logical rectangle lies on the screen.
+    bool OnScreen(Rect r) const {
+        return r.x < box_.logicalWidth && r.y < box_.logicalHeight && r.x + r.width > 0 && r.y + r.height > 0;
+    }
+
+    // A texture (or a flat colour with `texture` null) over `quad`, taking the part u0..u1,
+    // v0..v1 of it (v0 at the top). Axis-aligned quads go the fast copying way.
+    void DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, float u0 = 0, float v0 = 0, float u1 = 1,
+                  float v1 = 1);
+    // Triangles in logical points with texture coordinates, one colour each vertex.
+    void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices);
+    SDL_Vertex Vertex(Vector2 logical, Color color, float u = 0, float v = 0) const;
+
+    static SDL_Color ToSdl(Color c);
+    static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+private:
+    SDL_Renderer* renderer_;
+    Letterbox box_;
+    SpriteCache& sprites_;
+    TextRenderer& texts_;
+    FontLibrary& fonts_;
+    DrawStats stats_;
+};
+
+}  // namespace pelorin

@@ -1,0 +1,82 @@
+#pragma once
+// Sprites are SVG files in data/art/, drawn into textures at the pixel size they are shown at
+// and kept per (name, size). While a sprite's size keeps changing (a scale animation), the
+// nearest size already drawn is stretched instead of drawing it again every frame; once the
+// size holds still the exact size is drawn. A missing or unreadable sprite shows a placeholder
+// and is reported once.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace pelorin {
+
+struct SpriteImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // of the texture
+    bool placeholder = false;
+};
+
+class SpriteCache {
+public:
+    SpriteCache(SDL_Renderer* renderer, std::string artDir);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The sprite for about `width` x `height` output pixels; the placeholder when it cannot be
+    // read; no texture for an empty name.
+    SpriteImage Get(const std::string& name, int width, int height);
+    // The picture's own size in its file's units (0 x 0 when unknown), for keeping its shape.
+    Vector2 NaturalSize(const std::string& name);
+    // The sprite drawn at exactly `width` x `height` into a new surface the caller frees; null
+    // when it cannot be read.
+    SDL_Surface* Rasterize(const std::string& name, int width, int height);
+
+    SDL_Texture* White() const { return white_; }  // one opaque white pixel: flat colours
+    SDL_Texture* Dot() const { return dot_; }      // a soft round dot: particles
+
+    void EndFrame();
+    int Rasterized() const { return rasterized_; }
+    std::size_t TextureCount() const;
+
+private:
+    struct Source {
+        std::string svg;
+        Vector2 size;
+        bool missing = false;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::int64_t lastUsed = 0;
+    };
+    struct Pending {  // a size asked for but not drawn yet, by "name#WxH"
+        int frames = 0;
+        std::int64_t lastFrame = -2;
+    };
+    const Source& SourceOf(const std::string& name);
+    SDL_Texture* Make(const std::string& name, int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::string artDir_;
+    std::unordered_map<std::string, Source> sources_;
+    std::unordered_map<std::string, std::vector<Entry>> textures_;
+    std::unordered_map<std::string, Pending> pending_;
+    std::unordered_set<std::string> reported_;
+    SDL_Texture* white_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
+    SDL_Texture* placeholder_ = nullptr;
+    std::int64_t frame_ = 0;
+    int budget_ = 0;
+    int rasterized_ = 0;
+};
+
+}  // namespace pelorin

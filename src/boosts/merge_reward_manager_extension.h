@@ -1,0 +1,26 @@
+#pragma once
+// Entry points into the merge-reward panel for the board; they do nothing until a merge-reward
+// manager installs its hooks.
+#include <functional>
+
+namespace pelorin {
+
+class MergeRewardManagerExtension {
+public:
+    // Installed by the merge-reward manager while it exists, cleared when it goes.
+    struct Hooks {
+        std::function<void(double coins, int unit)> MergeReward;
+        std::function<void(double coins, int unit)> UpdateValueReward;
+        std::function<void()> DisableHud;
+    };
+    static Hooks hooks;
+
+    // Opens the panel offering this amount (not normalised; the panel does that).
+    static void MergeReward(double coins, int unit);
+    // Pays this amount instead of the normal one.
+    static void UpdateValueReward(double coins, int unit);
+    // Closes the panel.
+    static void DisableHud();
+};
+
+}  // namespace pelorin

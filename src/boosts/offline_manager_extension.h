@@ -1,0 +1,20 @@
+#pragma once
+// Entry point into the offline earnings for the board's start-up; does nothing until an offline
+// manager installs its hook.
+#include <functional>
+
+namespace pelorin {
+
+class OfflineManagerExtension {
+public:
+    // Installed by the offline manager while it exists, cleared when it goes.
+    struct Hooks {
+        std::function<void(double profitPerSec, int profitUnit)> EnableOfflineProfit;
+    };
+    static Hooks hooks;
+
+    // Works out what the time away earned at this profit per second and offers it.
+    static void EnableOfflineProfit(double profitPerSec, int profitUnit);
+};
+
+}  // namespace pelorin

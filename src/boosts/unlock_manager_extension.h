@@ -1,0 +1,23 @@
+#pragma once
+// Entry points into the unlock card of a new plane level for the board; they do nothing until an
+// unlock manager installs its hooks.
+#include <functional>
+
+namespace pelorin {
+
+class UnlockManagerExtension {
+public:
+    // Installed by the unlock manager while it exists, cleared when it goes.
+    struct Hooks {
+        std::function<void(int item_level)> UnlockItemLevel;
+        std::function<void()> EnableHud;
+    };
+    static Hooks hooks;
+
+    // Prepares the card of this level and records the unlock.
+    static void UnlockItemLevel(int item_level);
+    // Shows the card.
+    static void EnableHud();
+};
+
+}  // namespace pelorin

@@ -1,0 +1,23 @@
+#pragma once
+// The coin amount that rises from the end line after a lap, then goes back to its pool.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/render/world_text.h"
+#include "pools_audio/pool_enums.h"
+
+namespace pelorin {
+
+class FXCoin : public Component {
+public:
+    static constexpr float RiseHeight = 1.0f;
+
+    // Set in the template.
+    Ref<WorldText> _TextCoins;
+    PoolEnums::PoolId _PoolId = PoolEnums::PoolId::FxRaiseGold;
+
+    void Enable(Vector3 position, const std::string& value);
+};
+
+}  // namespace pelorin

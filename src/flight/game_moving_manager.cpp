@@ -1,0 +1,126 @@
+#include "flight/game_moving_manager.h"
+
+#include "board/item_node_data.h"
+#include "boosts/speed_up_manager_extension.h"
+#include "core/action_manager_extension.h"
+#include "core/contains.h"
+#include "core/durations.h"
+#include "flight/earning_manager.h"
+#include "platform/engine.h"
+#include "platform/transform.h"
+#include "platform/tween/tween.h"
+
+namespace pelorin {
+
+namespace {
+constexpr int PathSubdivisions = 20;
+constexpr float ScaleOnJoin = 1.3f;
+constexpr float MaxJoinDelay = 0.5f;
+}  // namespace
+
+void GameMovingManager::Awake() {
+    Singleton::Awake();
+    _PositionPath.clear();
+    for (const Ref<SceneObject>& marker : _TransformsPathMoving)
+        if (SceneObject* m = marker.Get()) _PositionPath.push_back(m->GetTransform().Position());
+    Contains::StartIndexPoint = _StartIndexPoint;
+    HandleSpeedUp = EventCallback::Bind<&GameMovingManager::OnSpeedUpEvent>(this);
+    ActionManagerExtension::RegisterActionEvent(this, ActionEnums::ActionID::SpeedUp, HandleSpeedUp);
+    _Speed = SpeedNormal;
+    OnSpeedUp(SpeedUpManagerExtension::IsEnableSpeedUp());
+}
+
+void GameMovingManager::OnDestroy() {
+    ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::SpeedUp, HandleSpeedUp);
+    Singleton::OnDestroy();
+}
+
+void GameMovingManager::OnSpeedUpEvent(const std::any& param) {
+    if (const bool* on = std::any_cast<bool>(&param)) OnSpeedUp(*on);
+}
+
+int GameMovingManager::IndexOf(const IMoving* iMoving) const {
+    for (std::size_t i = 0; i < _IMovingObject.size(); ++i)
+        if (_IMovingObject[i] == iMoving) return static_cast<int>(i);
+    return -1;
+}
+
+bool GameMovingManager::IsAlive(std::size_t index) const {
+    const Life& life = lives_[index];
+    return !life.tracked || !life.token.expired();
+}
+
+void GameMovingManager::RegisterMoving(IMoving* iMoving, const ItemNodeData* itemNodeData,
+                                       int indexPoint, float time) {
+    if (!iMoving || IndexOf(iMoving) >= 0) return;
+    _IMovingObject.push_back(iMoving);
+    Life life;
+    if (const auto* object = dynamic_cast<const Object*>(iMoving)) {
+        life.tracked = true;
+        life.token = object->LifeToken();
+    }
+    lives_.push_back(std::move(life));
+
+    Transform& node = iMoving->GetTransform();
+    TweenHandle lap;
+    if (!_PositionPath.empty()) {
+        node.SetPosition(_PositionPath[0]);
+        PathOptions options;
+        options.closed = true;
+        options.subdivisions = PathSubdivisions;
+        options.orientToPath = true;
+        lap = Tween::Path(node, _PositionPath, time, options).SetEase(Ease::Linear).SetLoops(-1);
+        lap.OnLoop([itemNodeData] {
+            if (!itemNodeData) return;
+            if (EarningManager* earning = EarningManager::InstanceAwake()) earning->PayLap(*itemNodeData);
+        });
+    }
+
+    node.SetLocalScale(Vector3::One() * ScaleOnJoin);
+    Tween::Scale(node, 1.0f, Durations::DurationTimeScale).SetEase(Ease::OutBack);
+
+    lap.SetTimeScale(0);
+    TweenHandle accelerate = Tween::TimeScale(lap, _Speed, Durations::DurationTimeScale).SetEase(Ease::Linear);
+    if (indexPoint >= 0) {
+        lap.GoToWaypoint(indexPoint);
+    } else {
+        Random& random = Engine::Current().GetServices().random;
+        int count = static_cast<int>(_PositionPath.size());
+        lap.GoToWaypoint(count > 0 ? random.Range(0, count) : 0);
+        // The plane waits at its marker with its lap stopped, then accelerates in: the wait is
+        // in real seconds, which a delay on the stopped lap's own clock would not be.
+        accelerate.SetDelay(random.Range(0.0f, MaxJoinDelay));
+    }
+    _TweenObject.push_back(lap);
+
+    if (_IsSpeedUp)
+        iMoving->EnableFx();
+    else
+        iMoving->DisableFx();
+}
+
+void GameMovingManager::UnRegisterMoving(IMoving* iMoving) {
+    int index = IndexOf(iMoving);
+    if (index < 0) return;
+    bool alive = IsAlive(static_cast<std::size_t>(index));
+    _TweenObject[index].Kill(false);
+    _TweenObject.erase(_TweenObject.begin() + index);
+    _IMovingObject.erase(_IMovingObject.begin() + index);
+    lives_.erase(lives_.begin() + index);
+    if (alive) iMoving->DisableFx();
+}
+
+void GameMovingManager::OnSpeedUp(bool on) {
+    _Speed = on ? SpeedBoost : SpeedNormal;
+    for (std::size_t i = 0; i < _IMovingObject.size(); ++i) {
+        if (!IsAlive(i)) continue;
+        if (on)
+            _IMovingObject[i]->EnableFx();
+        else
+            _IMovingObject[i]->DisableFx();
+    }
+    _IsSpeedUp = on;
+    for (const TweenHandle& lap : _TweenObject) Tween::TimeScale(lap, _Speed, Durations::DurationTimeScale);
+}
+
+}  // namespace pelorin
