@@ -3,6 +3,7 @@
 // given back when the board calls it home.
 #include <string>
 
+#include "board/i_base_plane_moving.h"
 #include "core/color_data.h"
 #include "flight/i_moving.h"
 #include "platform/component.h"
@@ -14,7 +15,7 @@ namespace pelorin {
 
 class ItemNodeData;
 
-class BasePlaneMoving : public Component, public IMoving {
+class BasePlaneMoving : public Component, public IMoving, public IBasePlaneMoving {
 public:
     // Set in the template.
     PoolEnums::PoolId _PoolId = PoolEnums::PoolId::BaseItemMoving;
@@ -25,14 +26,14 @@ public:
     const ItemNodeData* _ItemNodeData = nullptr;
     int _SortingOrderDefault = 0;
 
-    void SetItemData(const ItemNodeData* itemNodeData, const std::string& spriteIcon);
+    void SetItemData(const ItemNodeData* itemNodeData, const std::string& spriteIcon) override;
     void Register(int indexPoint) override;
     void Stop() override { UnRegister(); }
     void UnRegister() override;
     void EnableFx() override;
     void DisableFx() override;
     Transform& GetTransform() const override { return Component::GetTransform(); }
-    void ReturnToPools();
+    void ReturnToPools() override;
 
     void Awake() override;
     // A copy destroyed while flying leaves the track first.

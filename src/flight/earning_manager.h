@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/i_earning_profit.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
 
@@ -12,7 +13,7 @@ namespace pelorin {
 
 class ItemNodeData;
 
-class EarningManager : public Singleton<EarningManager> {
+class EarningManager : public Singleton<EarningManager>, public IEarningProfit {
 public:
     float percentPlus = 0;  // equipment earning bonus as a fraction
     std::vector<const ItemNodeData*> _DataInMining;  // one per flying plane, in registration order
@@ -23,8 +24,8 @@ public:
     EventCallback HandleUpdateEarningCoins;
 
     // The profit per second after the multipliers.
-    double ProfitPerSec() const { return _RealProfitPerSec; }
-    int ProfitUnit() const { return _RealProfitUnit; }
+    double ProfitPerSec() const override { return _RealProfitPerSec; }
+    int ProfitUnit() const override { return _RealProfitUnit; }
 
     void RegisterData(const ItemNodeData* data);
     // Removes the first listed plane of the same level, if any.

@@ -146,11 +146,11 @@ void UIGameManager::EnableHubLevel() {
     _IsEnableHubCoins = false;
 }
 
-Vector3 UIGameManager::GetPositionHubDiamonds() const { return HubPosition::WorldPositionOf(_TransformHubDiamonds.Get()); }
+Vector3 UIGameManager::GetPositionHubDiamonds() { return HubPosition::WorldPositionOf(_TransformHubDiamonds.Get()); }
 
 Vector3 UIGameManager::GetPositionHubCoca() const { return HubPosition::WorldPositionOf(_TransformHubCoca.Get()); }
 
-Vector3 UIGameManager::GetPositionHubExp() const {
+Vector3 UIGameManager::GetPositionHubExp() {
     const Text* level = _TextLevel.Get();
     return HubPosition::WorldPositionOf(level ? &level->GetObject() : nullptr);
 }

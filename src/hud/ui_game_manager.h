@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 
+#include "board/i_board_hud.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
 #include "flight/earning_display.h"
@@ -15,7 +16,7 @@
 
 namespace pelorin {
 
-class UIGameManager : public Singleton<UIGameManager>, public IEarningDisplay {
+class UIGameManager : public Singleton<UIGameManager>, public IEarningDisplay, public IBoardHud {
 public:
     static constexpr float MaxTimeGetReward = 8.0f;
     static inline const std::string ChallengeLevelKey = "ChallengeLv";
@@ -64,9 +65,9 @@ public:
     void EnableHubCoins();
     void EnableHubLevel();
 
-    Vector3 GetPositionHubDiamonds() const;
+    Vector3 GetPositionHubDiamonds() override;
     Vector3 GetPositionHubCoca() const;
-    Vector3 GetPositionHubExp() const;
+    Vector3 GetPositionHubExp() override;
     Vector3 GetPositionHubCoins() const;
     Vector3 GetPositionTouchBox() const;
 
@@ -80,7 +81,7 @@ public:
     void OpenSettings();
     void OpenMission();
     void ShowChallenge();
-    void HideChallengeBtn();
+    void HideChallengeBtn() override;
 
     void OnRefreshCoins(const std::any& param);
     void OnRefreshCoca(const std::any& param);

@@ -169,7 +169,7 @@ struct SqlitePreferences::Impl {
             sqlite3_busy_timeout(side, 50);
             // A connection learns that the file is in WAL mode on its first read; until then a
             // checkpoint through it does nothing at all.
-            int rs = sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); fprintf(stderr, "SIDE rc=%d\n", rs);
+            sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
             std::unique_lock lock(mutex);
             while (!stopping) {
                 wake.wait(lock, [&] { return stopping || checkpointWanted; });
@@ -178,7 +178,7 @@ struct SqlitePreferences::Impl {
                 lock.unlock();
                 {
                     std::lock_guard one(checkpointMutex);
-                    int nl=-2,nc=-2; int rcx = sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, &nl, &nc); fprintf(stderr, "CKPT rc=%d log=%d ck=%d %s\n", rcx, nl, nc, sqlite3_errmsg(side));
+                    sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
                 }
                 lock.lock();
             }

@@ -73,17 +73,23 @@ TEST_F(ShippedAssetsTest, PlayerLevelsGrowTheBoardAndTheSlotsStepByStep) {
         const auto& r = rows[i];
         SCOPED_TRACE("player level " + std::to_string(r.Level));
         EXPECT_EQ(r.Level, static_cast<int>(i) + 1);
-        if (i + 1 < rows.size()) EXPECT_GT(r.LevelUpExp, 0);
+        if (i + 1 < rows.size()) {
+            EXPECT_GT(r.LevelUpExp, 0);
+        }
         EXPECT_LE(r.MaxItem, 16);  // the scene's 4 x 4 board
         EXPECT_GE(r.MaxItemInPlay, 1);
         EXPECT_LT(r.MaxItemInPlay, r.MaxItem);
         if (i == 0) continue;
         const auto& below = rows[i - 1];
-        EXPECT_GE(r.LevelUpExp == 0 ? INT32_MAX : r.LevelUpExp, below.LevelUpExp);
+        if (r.LevelUpExp > 0) {
+            EXPECT_GE(r.LevelUpExp, below.LevelUpExp);
+        }
         EXPECT_GE(r.MaxItem, below.MaxItem);
         // Leaving the 2 x 2 board goes to four columns: its cells (1, 0), (0, 1), (1, 1) become
         // cells 1, 4 and 5, so the next size must keep cell 5.
-        if (below.MaxItem <= 4 && r.MaxItem > 4) EXPECT_GE(r.MaxItem, 6);
+        if (below.MaxItem <= 4 && r.MaxItem > 4) {
+            EXPECT_GE(r.MaxItem, 6);
+        }
         EXPECT_GE(r.MaxItemInPlay, below.MaxItemInPlay);
         EXPECT_LE(r.MaxItemInPlay, below.MaxItemInPlay + 1);
     }

@@ -191,8 +191,11 @@ def main():
     ap.add_argument("--minutes", type=float, default=60)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--markdown", action="store_true", help="print markdown tables for the README")
+    ap.add_argument("--curves", action="store_true", help="print the main curves of the tables instead")
     args = ap.parse_args()
     SUFFIX = [u["Extension"] for u in load("unit.json", "_UnitProperties")]
+    if args.curves:
+        return curves()
     s = Session(args.seed)
     report = s.run(args.minutes, [1, 2, 3, 5, 10, 15, 20, 30, 40, 50, 60])
     bar = "|" if args.markdown else ""
@@ -210,6 +213,23 @@ def main():
     print("Player levels reached: " + firsts + ".")
     print("Merges: %d (one every %.1f s); boxes %d, purchases %d, discards %d." %
           (s.merges, s.t / max(1, s.merges), s.boxes, s.purchases, s.discards))
+
+
+def curves():
+    planes = load("item_node_group_data.json", "_ItemNodeDatas")
+    levels = {r["Level"]: r for r in load("level_data.json", "_LevelProperties")}
+    print("| level | plane | income/s | lap | coins/lap | price | x/buy | shop up to | exp | player: exp to leave | cells | slots |")
+    print("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for d in planes:
+        lv = d["Level"]
+        if lv not in (1, 2, 3, 4, 5) and lv % 5:
+            continue
+        p = amount(d["ProfitPerSec"], d["ProfitPerSecUnit"])
+        row = levels.get(lv, {})
+        print("| %d | %s | %s | %.1f s | %s | %s | %.3f | %d | %d | %s | %s | %s |" % (
+            lv, d["Name"], text(p), d["PerCircleTime"], text(p * d["PerCircleTime"]),
+            text(amount(d["Prices"], d["PricesUnit"])), d["PricesCoefficient"], d["BuyFromLevel"], d["Exp"],
+            row.get("LevelUpExp", "-"), row.get("MaxItem", "-"), row.get("MaxItemInPlay", "-")))
 
 
 def clock(t):

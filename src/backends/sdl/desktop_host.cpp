@@ -1,0 +1,282 @@
+#include "backends/sdl/desktop_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "backends/sdl/key_map.h"
+#include "backends/sdl/process_clock.h"
+#include "backends/sdl/render_system.h"
+#include "backends/sdl/screenshot.h"
+#include "backends/sdl/sprite_cache.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace pelorin {
+
+namespace {
+
+constexpr double kDefaultFrameRate = 60;
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not game time
+
+std::string Milliseconds(double seconds) { return std::to_string(static_cast<long>(std::lround(seconds * 1000))); }
+
+}  // namespace
+
+DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine), options_(std::move(options)) {
+    if (options_.window)
+        OpenWindow();
+    else
+        OpenOffscreen();
+    if (!renderer_) return;
+    render_ = &engine_.System<SdlRenderSystem>();
+    render_->Attach(renderer_, options_.dataDir);
+    render_->SetDrawEveryFrame(options_.window);
+    if (window_)
+        if (SDL_Surface* icon = render_->Sprites()->Rasterize("plane_01", 64, 64)) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    ok_ = true;
+}
+
+DesktopHost::~DesktopHost() {
+    // The textures go before the renderer that made them.
+    if (render_ && engine_.FindSystem<SdlRenderSystem>() == render_) render_->Detach();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopHost::OpenWindow() {
+    // The game's own SIGINT and SIGTERM handling stays in charge.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    Log::Info("Window: " + std::to_string(options_.width) + " x " + std::to_string(options_.height) + " (" +
+              std::to_string(pw) + " x " + std::to_string(ph) + " pixels), " + (info.name ? info.name : "?") +
+              " renderer, vsync " + (vsync_ ? "on" : "off"));
+}
+
+void DesktopHost::OpenOffscreen() {
+    const Screen& s = engine_.GetServices().screen;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) error_ = std::string("cannot make a picture to draw in: ") + SDL_GetError();
+}
+
+void DesktopHost::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) engine_.GetInput().SetPointer(false, engine_.GetInput().PointerPosition());  // no press stuck down
+    engine_.SendApplicationPause(paused);
+}
+
+void DesktopHost::WindowToLogical(float x, float y, float& lx, float& ly) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (ww <= 0 || wh <= 0) ww = pw, wh = ph;
+    const Screen& s = engine_.GetServices().screen;
+    Letterbox box = Letterbox::Fit(pw, ph, static_cast<float>(s.width), static_cast<float>(s.height));
+    // Window points to output pixels (they differ on high-density screens).
+    float px = ww > 0 ? x * pw / ww : x, py = wh > 0 ? y * ph / wh : y;
+    Vector2 l = box.ToLogical(px, py);
+    lx = l.x;
+    ly = l.y;
+}
+
+void DesktopHost::PointerAt(float x, float y, bool normalised, int down) {
+    if (normalised) {
+        int ww = 0, wh = 0;
+        if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+        x *= ww;
+        y *= wh;
+    }
+    WindowToLogical(x, y, pointerX_, pointerY_);
+    Input& input = engine_.GetInput();
+    if (down < 0)
+        input.SetPointerPosition({pointerX_, pointerY_});
+    else
+        input.SetPointer(down != 0, {pointerX_, pointerY_});
+}
+
+void DesktopHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (paused_) {
+                        DrawNow();
+                        Present();
+                    }
+                    break;
+                default: break;
+            }
+            SetPaused(!focused_ || minimized_);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                PointerAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y), false,
+                          e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                PointerAt(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false, -1);
+            break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {  // one pointer: the first finger down is it
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                PointerAt(e.tfinger.x, e.tfinger.y, true, 1);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) PointerAt(e.tfinger.x, e.tfinger.y, true, -1);
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                PointerAt(e.tfinger.x, e.tfinger.y, true, 0);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            if (down && e.key.repeat) break;
+            if (down && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            if (down && e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+            if (Key k = KeyMap::FromSdl(e.key.keysym.sym); k != Key::None) engine_.GetInput().SetKey(k, down);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DesktopHost::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void DesktopHost::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
+}
+
+void DesktopHost::DrawNow() {
+    if (!render_) return;
+    render_->DrawFrame();
+    SDL_RenderFlush(renderer_);
+}
+
+void DesktopHost::Present() {
+    if (!renderer_) return;
+    if (screenshotRequested_) {
+        screenshotRequested_ = false;
+        std::string dir = options_.screenshotDir.empty() ? "." : options_.screenshotDir;
+        std::string path = Screenshot::NewPath(dir), error;
+        if (SaveScreenshot(path, error))
+            Log::Info("Screenshot saved: " + path);
+        else
+            Log::Warning("Screenshot not saved: " + error);
+    }
+    if (window_) SDL_RenderPresent(renderer_);
+    if (firstFrame_ < 0) {
+        firstFrame_ = ProcessClock::SecondsSinceStart();
+        if (window_) Log::Info("Window: first frame shown " + Milliseconds(firstFrame_) + " ms after start");
+    }
+}
+
+SDL_Rect DesktopHost::PictureRect() const {
+    const Letterbox& b = render_->LastLetterbox();
+    return {b.x, b.y, b.width, b.height};
+}
+
+bool DesktopHost::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!render_ || !render_->Attached()) {
+        error = "nothing is drawn";
+        return false;
+    }
+    SDL_Rect r = PictureRect();
+    return Screenshot::Save(renderer_, r.w > 0 ? &r : nullptr, path, error);
+}
+
+DesktopHost::Ended DesktopHost::Run(const std::function<bool()>& stop, long frames) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now(), next = last;
+    bool resumed = true;
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        PumpEvents();
+        if (closeRequested_) return Ended::Closed;
+        if (stop && stop()) return Ended::Stopped;
+        auto start = Clock::now();
+        if (paused_) {
+            // A paused game does not run, as on a phone in the background; the window still redraws.
+            SDL_WaitEventTimeout(nullptr, 16);
+            resumed = true;
+            continue;
+        }
+        double dt = resumed ? 1.0 / kDefaultFrameRate : std::chrono::duration<double>(start - last).count();
+        dt = std::clamp(dt, 0.0, kLongestFrame);
+        resumed = false;
+        last = start;
+        engine_.Tick(dt);
+        Present();
+        if (engine_.GetServices().application->QuitRequested()) return Ended::Quit;
+        // Vsync paces the frames when it is on; the game's frame rate caps them either way.
+        int target = engine_.GetServices().application->TargetFrameRate();
+        double rate = target > 0 ? target : (vsync_ ? 0 : kDefaultFrameRate);
+        if (rate > 0) {
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            auto now = Clock::now();
+            if (next < now - std::chrono::milliseconds(50)) next = now;  // too far behind: start afresh
+            std::this_thread::sleep_until(next);
+        } else {
+            next = Clock::now();
+        }
+    }
+    return Ended::Frames;
+}
+
+}  // namespace pelorin

@@ -1,0 +1,58 @@
+#include "backends/sdl/screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <ctime>
+#include <filesystem>
+
+namespace pelorin {
+
+bool Screenshot::Save(SDL_Renderer* renderer, const SDL_Rect* area, const std::string& path, std::string& error) {
+    if (!renderer) {
+        error = "nothing is drawn";
+        return false;
+    }
+    SDL_Rect full{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer, &full.w, &full.h);
+    SDL_Rect r = area ? *area : full;
+    if (r.w <= 0 || r.h <= 0) {
+        error = "the picture is empty";
+        return false;
+    }
+    // No alpha: a window's back buffer may hold any alpha, and a screenshot is opaque.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+    if (!ok) error = SDL_GetError();
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(s, path.c_str()) == 0;
+        if (!ok) {
+            error = std::string("cannot write ") + path + ": " + IMG_GetError();
+            std::filesystem::remove(path, ec);
+        }
+    }
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::string Screenshot::NewPath(const std::string& dir) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::filesystem::path base = std::filesystem::path(dir) / (std::string("pelorin-") + stamp);
+    std::string path = base.string() + ".png";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(path, ec); ++n) path = base.string() + "-" + std::to_string(n) + ".png";
+    return path;
+}
+
+}  // namespace pelorin

@@ -1,0 +1,19 @@
+#pragma once
+// Writes what a renderer shows as a PNG file.
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace pelorin {
+
+class Screenshot {
+public:
+    // The part `area` (all of the output when null) of what was drawn since the last present.
+    // On failure `error` says why and no file is left behind.
+    static bool Save(SDL_Renderer* renderer, const SDL_Rect* area, const std::string& path, std::string& error);
+    // "pelorin-20250101-120000.png" in `dir`, numbered when taken in the same second.
+    static std::string NewPath(const std::string& dir);
+};
+
+}  // namespace pelorin

@@ -1,0 +1,11 @@
+#pragma once
+// A pair of cell indices: column x, row y.
+namespace pelorin {
+
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+    constexpr bool operator==(const Vector2Int&) const = default;
+};
+
+}  // namespace pelorin

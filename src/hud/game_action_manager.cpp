@@ -1,0 +1,148 @@
+#include "hud/game_action_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads_tracking/ctavrik_trace_extension.h"
+#include "board/game_manager.h"
+#include "core/action_manager_extension.h"
+#include "core/contains.h"
+#include "core/game_config.h"
+#include "economy/equipment_enums.h"
+#include "economy/equipment_manager_extension.h"
+#include "hud/ui_game_manager.h"
+#include "persistence/application_manager.h"
+#include "persistence/helper.h"
+#include "persistence/player_data.h"
+#include "platform/engine.h"
+#include "platform/tween/tween.h"
+#include "pools_audio/pool_extension.h"
+#include "pools_audio/sound_manager_extension.h"
+
+namespace pelorin {
+
+namespace {
+
+using PoolId = PoolEnums::PoolId;
+
+constexpr GameActionManager::Flight DiamondFlight{PoolId::FxItem_Diamond, AudioEnums::SoundId::Diamonds, false,
+                                                  0.2f, 0.2f / 3, 0.2f, 1.0f};
+// Coins arrive faster and shake the board's coin counter.
+constexpr GameActionManager::Flight CoinFlight{PoolId::FxItem_Coins, AudioEnums::SoundId::Coins, true,
+                                               0.1f, 0.1f / 3, 0.1f, 0.5f};
+
+}  // namespace
+
+void GameActionManager::SetExp(int exp) {
+    if (PlayerData::Level == GameConfig::_MaxLevel) return;
+    PlayerData::Exp += exp;
+    if (PlayerData::Exp >= Contains::ExpNeedReach) {
+        PlayerData::Exp -= Contains::ExpNeedReach;
+        LevelUp();
+    }
+    PlayerData::SaveExp();
+    if (UIGameManager* hud = UIGameManager::InstanceAwake()) hud->UpdateTextExp();
+}
+
+void GameActionManager::LevelUp() {
+    PlayerData::Level = std::clamp(PlayerData::Level + 1, 0, GameConfig::_MaxLevel);
+    PlayerData::SaveLevel();
+    CtavrikTraceExtension::RecordEvent("PlayerLv" + std::to_string(PlayerData::Level), 1, true);
+    if (UIGameManager* hud = UIGameManager::InstanceAwake()) hud->UpdateTextLevel();
+    if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->LoadLevelParameter();
+    if (GameManager* board = GameManager::InstanceAwake()) {
+        board->InstanceBaseActive();
+        board->InstanceBase();
+        board->UpdateBaseActiveForEarning();
+        board->UpdateFreeList();
+    }
+}
+
+void GameActionManager::InstanceFxFireWork(Vector3 position) {
+    SceneObject* firework = PoolExtension::GetPool(PoolId::FxExplose_Firework, false);
+    if (!firework) return;
+    firework->GetTransform().SetPosition(position);
+    firework->SetActive(true);
+}
+
+void GameActionManager::InstanceFxDiamonds(Vector3 startPosition, Vector3 endPosition, int quantity,
+                                           std::function<void()> OnCompleted) {
+    Fly(DiamondFlight, startPosition, endPosition, std::clamp(quantity, 0, MaxFlyingDiamonds), std::move(OnCompleted));
+}
+
+void GameActionManager::InstanceFxCoins(Vector3 startPosition, Vector3 endPosition, int quantity,
+                                        std::function<void()> OnCompleted) {
+    Fly(CoinFlight, startPosition, endPosition, quantity, std::move(OnCompleted));
+}
+
+void GameActionManager::Fly(const Flight& flight, Vector3 startPosition, Vector3 endPosition, int n,
+                            std::function<void()> OnCompleted) {
+    Random& random = Engine::Current().GetServices().random;
+    Ref<GameActionManager> manager(this);
+    for (int i = 0; i < n; ++i) {
+        SceneObject* icon = PoolExtension::GetPool(flight.pool, true);
+        if (!icon) continue;
+        float a = random.Range(-Scatter, Scatter);
+        float b = random.Range(-Scatter, Scatter);
+        Transform& node = icon->GetTransform();
+        node.SetPosition({startPosition.x + a, startPosition.y + b, 0});
+        node.SetLocalScale(Vector3::Zero());
+        bool last = i == n - 1;
+        Ref<SceneObject> self(icon);
+        auto arrive = [&flight, self, manager, last, OnCompleted] {
+            SceneObject* arrived = self.Get();
+            if (!arrived) return;
+            PoolExtension::SetPool(flight.pool, arrived);
+            if (GameActionManager* m = manager.Get()) m->InstanceFxFireWork(arrived->GetTransform().Position());
+            if (flight.shakeCoins) {
+                if (last && OnCompleted) OnCompleted();
+                if (GameManager* board = GameManager::InstanceAwake()) board->ShakeCoins();
+                SoundManagerExtension::PlayAudioSound(manager.Get(), flight.sound);
+            } else {
+                SoundManagerExtension::PlayAudioSound(manager.Get(), flight.sound);
+                if (last && OnCompleted) OnCompleted();
+            }
+        };
+        Tween::Scale(node, 1.0f, flight.scaleTime)
+            .SetEase(Ease::InBack)
+            .SetDelay(i * flight.startStep)
+            .OnComplete([&flight, self, endPosition, arrive] {
+                SceneObject* o = self.Get();
+                if (!o) return;
+                Tween::Move(o->GetTransform(), endPosition, flight.moveTime)
+                    .SetDelay(flight.moveDelay)
+                    .SetEase(Ease::InBack)
+                    .OnComplete(arrive);
+            });
+    }
+}
+
+void GameActionManager::SetMultiRewardCoins(int time) {
+    if (PlayerData::TotalTimeMultiRewardCoins == 0) {
+        PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
+        PlayerData::SaveLastTimeMultiRewardCoins();
+    }
+    PlayerData::TotalTimeMultiRewardCoins =
+        std::clamp(time + PlayerData::TotalTimeMultiRewardCoins, 0, GameConfig::MaxTimeMultiRewardCoins);
+    PlayerData::SaveTotalTimeMultiRewardCoins();
+    float factor = EquipmentManagerExtension::GetPercents(EquipmentEnums::AbilityId::MultiRewardCoins) + 1;
+    Contains::MultiRewardCoins = PlayerData::TotalTimeMultiRewardCoins >= 1 ? factor : 0;
+    ActionManagerExtension::PostActionEvent(
+        this, ActionEnums::ActionID::RefreshUIEquipments,
+        std::string(EquipmentEnums::GetKey(EquipmentEnums::AbilityId::MultiRewardCoins)));
+}
+
+void GameActionManager::SetDoubleMultiRewardCoins() {
+    PlayerData::_LastTimeFlightMultiRewardCoins = Helper::GetUtcTimeString();
+    PlayerData::SaveLastTimeFlightMultiRewardCoins();
+    // The flight window is held to the coin bonus's 120 seconds as well.
+    PlayerData::TotalTimeFlightMultiRewardCoins =
+        std::clamp(PlayerData::TotalTimeFlightMultiRewardCoins, 0, GameConfig::MaxTimeMultiRewardCoins);
+    PlayerData::SaveTotalTimeFlightMultiRewardCoins();
+    Contains::FlightMultiRewardCoins = PlayerData::TotalTimeFlightMultiRewardCoins >= 1 ? 2.0f : 0.0f;
+    ActionManagerExtension::PostActionEvent(
+        this, ActionEnums::ActionID::RefreshUIFlight,
+        std::string(EquipmentEnums::GetKey(EquipmentEnums::AbilityId::FlightMultiRewardCoins)));
+}
+
+}  // namespace pelorin
