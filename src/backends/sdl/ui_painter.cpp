@@ -258,8 +258,8 @@ void UiPainter::Draw(DrawContext& dc, Engine& engine, const SceneDrawables& scen
             RectFrame frame = RectTransform::FrameOf(o);
             Vector2 at = frame.ToScreen(frame.rect.Center());
             if (const RectTransform* rt = o.GetComponent<RectTransform>())
-                at = frame.ToScreen({frame.rect.x + rt->pivot.x * frame.rect.width,
-                                     frame.rect.y + rt->pivot.y * frame.rect.height});
+                at = frame.ToScreen(Vector2{frame.rect.x + rt->pivot.x * frame.rect.width,
+                                            frame.rect.y + rt->pivot.y * frame.rect.height});
             float unit = frame.scale.y;
             Vector3 origin = o.GetTransform().Position();
             std::vector<SDL_Vertex> v;
