@@ -40,17 +40,18 @@ int main(int argc, char** argv) {
     CLI::App cli{"Pelorin — an idle merge game of planes."};
     cli.set_version_flag("--version", std::string("pelorin ") + PELORIN_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window on a fixed frame time");
-    cli.add_option("--frames", options.frames, "Headless: run this many frames of 1/60 s, then stop")
+    cli.add_option("--frames", options.frames, "Run this many frames (headless: of 1/60 s each), then stop")
         ->check(CLI::Range(0, 100000000));
-    cli.add_option("--seconds", options.seconds, "Headless: run this many seconds of game time, then stop")
+    cli.add_option("--seconds", options.seconds, "Run this many seconds of game time (in a window: about 60 frames a second), then stop")
         ->check(kFinite & CLI::Range(0.0, 1.0e7));
     cli.add_option("--seed", options.seed, "Seed of the random source")->check(kSeed);
     cli.add_flag("--bot", options.bot, "Headless: let a bot play the board");
     cli.add_option("--save-dir", options.saveDir, "Directory of the save file (default: the user's data directory)");
     cli.add_option("--data-dir", options.dataDir, "Directory of the game's data files")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG file");
-    cli.footer("A headless run with neither --frames nor --seconds runs in real time until SIGINT or SIGTERM.");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (720 x 1280 when headless); F12 in the window saves one too");
+    cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
+               "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
+#include "backends/sdl/desktop_host.h"
+#include "backends/sdl/sdl_audio_output.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/audio_system.h"
 #include "platform/sqlite_preferences.h"
 
 namespace pelorin::app {
@@ -69,10 +73,6 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
 }  // namespace
 
 int Run(const Options& options, const Boot& boot) {
-    if (!options.headless) {
-        std::cerr << "pelorin: this build has no window; run it with --headless\n";
-        return 1;
-    }
     StopSignals signals;
 
     std::string saveDir = options.saveDir.empty() ? DefaultSaveDirectory() : options.saveDir;
@@ -93,6 +93,29 @@ int Run(const Options& options, const Boot& boot) {
         return 1;
     }
     services.preferences = std::move(store);
+
+    std::unique_ptr<DesktopHost> host;
+    if (!options.headless || !options.screenshot.empty()) {
+        HostOptions window;
+        window.window = !options.headless;
+        window.dataDir = services.resources.DataDir();
+        window.screenshotDir = (std::filesystem::path(saveDir) / "screenshots").string();
+        host = std::make_unique<DesktopHost>(engine, window);
+        if (!host->Ok()) {
+            if (options.headless)
+                std::cerr << "pelorin: cannot draw the screenshot: " << host->Error() << "\n";
+            else
+                std::cerr << "pelorin: " << host->Error() << ".\nWithout a display the game runs headless, e.g.:\n"
+                          << "  pelorin --headless --seconds 60\n"
+                          << "  pelorin --headless --frames 120 --screenshot shot.png\n";
+            return 1;
+        }
+    }
+    // Headless runs keep quiet, but still know how long each clip lasts.
+    SdlAudioOutput::Options sound;
+    sound.soundsDir = services.resources.PathOf("sounds");
+    sound.openDevice = !options.headless;
+    engine.System<AudioSystem>().UseOutput<SdlAudioOutput>(sound);
     if (boot) boot(engine);
 
     // A run with a length goes as fast as it can; one without runs in real time until stopped.
@@ -103,6 +126,15 @@ int Run(const Options& options, const Boot& boot) {
     auto next = std::chrono::steady_clock::now();
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
     const char* ended = "frames";
+    if (!options.headless) {
+        switch (host->Run([] { return stopSignal != 0; }, bounded ? frames : -1)) {
+            case DesktopHost::Ended::Closed: ended = "closed"; break;
+            case DesktopHost::Ended::Quit: ended = "quit"; break;
+            default: break;
+        }
+        bounded = true;  // the window ran the frames; the loop below is for headless runs
+        frames = 0;
+    }
     for (long i = 0; !bounded || i < frames; ++i) {
         if (stopSignal) break;
         engine.Tick(dt);
@@ -121,12 +153,22 @@ int Run(const Options& options, const Boot& boot) {
         ended = "signal";
         Log::Info(std::string("pelorin: stopping on ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
     }
-    // Leaving the game, whatever the way: the same pause the phone sends when the app goes away.
-    engine.SendApplicationPause(true);
+    bool shotFailed = false;
+    if (host && !options.screenshot.empty()) {
+        host->DrawNow();
+        std::string shotError;
+        if (!host->SaveScreenshot(options.screenshot, shotError)) {
+            std::cerr << "pelorin: the screenshot was not saved: " << shotError << "\n";
+            shotFailed = true;
+        }
+    }
+    // Leaving the game, whatever the way: the same pause the phone sends when the app goes away
+    // (once: a window in the background has sent it already).
+    if (!host || !host->Paused()) engine.SendApplicationPause(true);
     engine.SendApplicationQuit();
     std::cout << "{\"frames\":" << engine.FrameCount() << ",\"time\":" << engine.Time() << ",\"ended\":\"" << ended
               << "\"}" << std::endl;
-    return 0;
+    return shotFailed ? 1 : 0;
 }
 
 }  // namespace pelorin::app

@@ -7,6 +7,7 @@
 #include "board/i_base_plane_moving.h"
 #include "board/i_board_hud.h"
 #include "board/i_fx_coin.h"
+#include "board/i_node_grid.h"
 #include "board/i_reward_effects.h"
 #include "board/item_node_data.h"
 #include "board/item_node_image.h"

@@ -71,7 +71,10 @@ public:
         return Self();
     }
 
-    void Clear() { _PoolEvent.clear(); }
+    T& Clear() {
+        _PoolEvent.clear();
+        return Self();
+    }
 
 private:
     T& Self() { return static_cast<T&>(*this); }

@@ -2,6 +2,7 @@
 // The coin amount that rises from the end line after a lap, then goes back to its pool.
 #include <string>
 
+#include "board/i_fx_coin.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/render/world_text.h"
@@ -9,7 +10,7 @@
 
 namespace pelorin {
 
-class FXCoin : public Component {
+class FXCoin : public Component, public IFxCoin {
 public:
     static constexpr float RiseHeight = 1.0f;
 
@@ -17,7 +18,7 @@ public:
     Ref<WorldText> _TextCoins;
     PoolEnums::PoolId _PoolId = PoolEnums::PoolId::FxRaiseGold;
 
-    void Enable(Vector3 position, const std::string& value);
+    void Enable(Vector3 position, const std::string& value) override;
 };
 
 }  // namespace pelorin

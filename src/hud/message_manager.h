@@ -19,11 +19,10 @@ public:
     void EnableHud();
     void DisableHud();
 
-    void OnDisable() override;
-
-private:
-    // One step when it starts, then one a second, until no second is left.
+    // The countdown: one step when it starts, then one a second, until no second is left.
     Routine DisableMessage();
+
+    void OnDisable() override;
 };
 
 }  // namespace pelorin

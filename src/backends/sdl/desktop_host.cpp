@@ -59,6 +59,13 @@ void DesktopHost::OpenWindow() {
         return;
     }
     videoStarted_ = true;
+    // SDL falls back on drivers that show nothing; they count only when asked for by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error_ = "no display to open a window on (no X11 or Wayland display; DISPLAY is not set)";
+        return;
+    }
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -78,7 +85,7 @@ void DesktopHost::OpenWindow() {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    Log::Info("Window: " + std::to_string(options_.width) + " x " + std::to_string(options_.height) + " (" +
+    Log::Info("Window: " + driver + ", " + std::to_string(options_.width) + " x " + std::to_string(options_.height) + " (" +
               std::to_string(pw) + " x " + std::to_string(ph) + " pixels), " + (info.name ? info.name : "?") +
               " renderer, vsync " + (vsync_ ? "on" : "off"));
 }

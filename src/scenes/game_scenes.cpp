@@ -1,0 +1,14 @@
+#include "scenes/game_scenes.h"
+
+#include "platform/scene_manager.h"
+#include "scenes/dev_scene.h"
+#include "scenes/init_scene.h"
+
+namespace pelorin {
+
+void RegisterGameScenes(SceneManager& scenes) {
+    scenes.Register(GameScenes::SceneInit, &InitScene::Build);
+    scenes.Register(GameScenes::SceneDev, &DevScene::Build);
+}
+
+}  // namespace pelorin

@@ -1,0 +1,15 @@
+#pragma once
+// The game's scenes: a start-up scene that opens the main scene, and the main scene with the board.
+namespace pelorin {
+
+class SceneManager;
+
+struct GameScenes {
+    static constexpr const char* SceneInit = "Scene-Init";
+    static constexpr const char* SceneDev = "Scene-Dev";
+};
+
+// Registers every scene builder of the game with the scene manager.
+void RegisterGameScenes(SceneManager& scenes);
+
+}  // namespace pelorin

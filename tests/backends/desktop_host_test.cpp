@@ -1,0 +1,226 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "backends/sdl/desktop_host.h"
+#include "backends/sdl/letterbox.h"
+#include "platform/engine.h"
+#include "testkit/test_world.h"
+
+namespace pelorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Letterbox, FitsThePortraitScreenAndMapsPointsBothWays) {
+    struct Case {
+        int w, h;
+        Letterbox expected;  // x, y, width, height, scale
+    };
+    const Case cases[] = {
+        {720, 1280, {0, 0, 720, 1280, 1.0f}},
+        {540, 960, {0, 0, 540, 960, 0.75f}},
+        {1920, 1080, {656, 0, 608, 1080, 0.84375f}},  // landscape: bars left and right
+        {1000, 3000, {0, 611, 1000, 1778, 1000 / 720.0f}},  // tall: bars above and below
+        {0, 0, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Letterbox b = Letterbox::Fit(c.w, c.h);
+        EXPECT_EQ(b.x, c.expected.x) << c.w << "x" << c.h;
+        EXPECT_EQ(b.y, c.expected.y) << c.w << "x" << c.h;
+        EXPECT_EQ(b.width, c.expected.width) << c.w << "x" << c.h;
+        EXPECT_EQ(b.height, c.expected.height) << c.w << "x" << c.h;
+        EXPECT_NEAR(b.scale, c.expected.scale, 1e-5f) << c.w << "x" << c.h;
+    }
+    Letterbox wide = Letterbox::Fit(1920, 1080);
+    Vector2 centre = wide.ToLogical(960, 540);
+    EXPECT_NEAR(centre.x, 360, 0.01f);
+    EXPECT_NEAR(centre.y, 640, 0.01f);
+    Vector2 topLeft = wide.ToLogical(656, 0);
+    EXPECT_NEAR(topLeft.x, 0, 0.01f);
+    EXPECT_NEAR(topLeft.y, 1280, 0.01f);
+    Vector2 inTheBar = wide.ToLogical(10, 1079);  // clamped to the screen's edge
+    EXPECT_NEAR(inTheBar.x, 0, 0.01f);
+    EXPECT_NEAR(inTheBar.y, 1280 - 1079 / wide.scale, 0.01f);
+    Vector2 back = wide.ToPixel({100, 200});
+    Vector2 again = wide.ToLogical(back.x, back.y);
+    EXPECT_NEAR(again.x, 100, 0.01f);
+    EXPECT_NEAR(again.y, 200, 0.01f);
+}
+
+class PauseProbe : public Component {
+public:
+    std::vector<bool>* seen = nullptr;
+    void OnApplicationPause(bool paused) override { seen->push_back(paused); }
+};
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = which;
+    }
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+// A real window on SDL's dummy video driver (tests set SDL_VIDEODRIVER=dummy).
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shots_ = fs::temp_directory_path() / ("pelorin-shots-" + std::to_string(::getpid()));
+        HostOptions o;
+        o.dataDir = PELORIN_DATA_DIR;
+        o.screenshotDir = shots_.string();
+        host_ = std::make_unique<DesktopHost>(world_.GetEngine(), o);
+        ASSERT_TRUE(host_->Ok()) << host_->Error();
+        SceneObject::Create("Probe")->AddComponent<PauseProbe>().seen = &pauses_;
+    }
+    void TearDown() override {
+        host_.reset();
+        std::error_code ec;
+        fs::remove_all(shots_, ec);
+    }
+    Input& In() { return world_.GetEngine().GetInput(); }
+
+    testing::TestWorld world_;
+    std::unique_ptr<DesktopHost> host_;
+    std::vector<bool> pauses_;
+    fs::path shots_;
+};
+
+TEST_F(DesktopHostTest, MouseAndFirstFingerAreThePointerInLogicalScreenPoints) {
+    host_->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));  // the middle of 540 x 960
+    world_.Step();
+    EXPECT_TRUE(In().PointerDown());
+    EXPECT_NEAR(In().PointerPosition().x, 360, 0.5f);
+    EXPECT_NEAR(In().PointerPosition().y, 640, 0.5f);
+    host_->HandleEvent(Mouse(SDL_MOUSEMOTION, 0, 0));
+    host_->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 0, 0));
+    world_.Step();
+    EXPECT_TRUE(In().PointerUp());
+    EXPECT_NEAR(In().PointerPosition().x, 0, 0.5f);
+    EXPECT_NEAR(In().PointerPosition().y, 1280, 0.5f) << "window y runs down, the game's y up";
+
+    host_->HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    host_->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));  // SDL's copy: ignored
+    host_->HandleEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));                  // a second finger: ignored
+    world_.Step();
+    EXPECT_TRUE(In().PointerDown());
+    EXPECT_NEAR(In().PointerPosition().x, 360, 0.5f);
+    EXPECT_NEAR(In().PointerPosition().y, 960, 0.5f);
+    host_->HandleEvent(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+    world_.Step();
+    EXPECT_TRUE(In().PointerHeld()) << "only the first finger's lift ends the press";
+    host_->HandleEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    world_.Step();
+    EXPECT_TRUE(In().PointerUp());
+
+    host_->HandleEvent(KeyDown(SDLK_SPACE));
+    world_.Step();
+    EXPECT_TRUE(In().GetKeyDown(Key::Space));
+}
+
+TEST_F(DesktopHostTest, FocusAndMinimisingPauseOnceAndResumeOnce) {
+    host_->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
+    world_.Step();
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(pauses_, (std::vector<bool>{true}));
+    world_.Step();
+    EXPECT_FALSE(In().PointerHeld()) << "a press does not stay stuck down across a pause";
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(pauses_, (std::vector<bool>{true})) << "still minimised";
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(pauses_, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(host_->Paused());
+}
+
+TEST_F(DesktopHostTest, LoopRunsFramesAndEndsOnCloseOrQuit) {
+    std::int64_t before = world_.GetEngine().FrameCount();
+    EXPECT_EQ(host_->Run({}, 3), DesktopHost::Ended::Frames);
+    EXPECT_EQ(world_.GetEngine().FrameCount(), before + 3);
+    EXPECT_GE(host_->FirstFrameSeconds(), 0);
+
+    int asked = 0;
+    EXPECT_EQ(host_->Run([&] { return ++asked == 2; }), DesktopHost::Ended::Stopped);
+    EXPECT_EQ(world_.GetEngine().FrameCount(), before + 4);
+
+    // A paused game runs no frames.
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(host_->Run({}, 3), DesktopHost::Ended::Frames);
+    EXPECT_EQ(world_.GetEngine().FrameCount(), before + 4);
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+
+    world_.App().Quit();
+    EXPECT_EQ(host_->Run({}, 100), DesktopHost::Ended::Quit);
+    EXPECT_EQ(world_.GetEngine().FrameCount(), before + 5);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(host_->Run({}, 100), DesktopHost::Ended::Closed);
+    EXPECT_EQ(world_.GetEngine().FrameCount(), before + 5);
+}
+
+TEST_F(DesktopHostTest, F12SavesThePictureIntoTheScreenshotFolder) {
+    host_->HandleEvent(KeyDown(SDLK_F12));
+    host_->Run({}, 1);
+    std::vector<fs::path> files;
+    for (const auto& f : fs::directory_iterator(shots_)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".png");
+    SDL_Surface* s = IMG_Load(files[0].c_str());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->w, 540);
+    EXPECT_EQ(s->h, 960);
+    SDL_FreeSurface(s);
+}
+
+TEST(DesktopHost, OffscreenPictureNeedsNoVideoDriver) {
+    testing::TestWorld world;
+    HostOptions o;
+    o.window = false;
+    o.dataDir = PELORIN_DATA_DIR;
+    DesktopHost host(world.GetEngine(), o);
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    std::string error;
+    EXPECT_FALSE(host.SaveScreenshot("/proc/no/such/dir/shot.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace pelorin
