@@ -44,7 +44,7 @@ TEST(Letterbox, FitsThePortraitScreenAndMapsPointsBothWays) {
     EXPECT_NEAR(topLeft.y, 1280, 0.01f);
     Vector2 inTheBar = wide.ToLogical(10, 1079);  // clamped to the screen's edge
     EXPECT_NEAR(inTheBar.x, 0, 0.01f);
-    EXPECT_NEAR(inTheBar.y, 1280 - 1079 / wide.scale, 0.01f);
+    EXPECT_NEAR(inTheBar.y, 1280 - 1079 * 1280 / 1080.0f, 0.01f);
     Vector2 back = wide.ToPixel({100, 200});
     Vector2 again = wide.ToLogical(back.x, back.y);
     EXPECT_NEAR(again.x, 100, 0.01f);

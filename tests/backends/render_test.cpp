@@ -13,6 +13,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_text.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "testkit/test_world.h"
+#include "backends/picture.h"
 
 namespace pelorin {
 namespace {
@@ -30,55 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const Color kSky{0.2f, 0.4f, 0.8f, 1};
-
-struct Rgb {
-    int r, g, b;
-};
-
-// A PNG read back, in its own pixel rows (y down).
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (raw) {
-            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Picture() {
-        if (s_) SDL_FreeSurface(s_);
-    }
-    bool Loaded() const { return s_ != nullptr; }
-    int Width() const { return s_->w; }
-    int Height() const { return s_->h; }
-    // At a logical point (y up), as the game places things.
-    Rgb At(int x, int yUp) const {
-        int y = s_->h - 1 - yUp;
-        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels in a logical rectangle that differ from `c` by more than `tolerance` in any channel.
-    int CountUnlike(Rect r, Rgb c, int tolerance = 24) const {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < r.y + r.height; ++y)
-            for (int x = static_cast<int>(r.x); x < r.x + r.width; ++x) {
-                Rgb p = At(x, y);
-                if (std::abs(p.r - c.r) > tolerance || std::abs(p.g - c.g) > tolerance || std::abs(p.b - c.b) > tolerance)
-                    ++n;
-            }
-        return n;
-    }
-    int CountLike(Rect r, Rgb c, int tolerance = 24) const {
-        return static_cast<int>(r.width) * static_cast<int>(r.height) - CountUnlike(r, c, tolerance);
-    }
-
-private:
-    SDL_Surface* s_ = nullptr;
-};
-
-Rgb Bytes(Color c) {
-    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
-}
 
 RectTransform& Box(SceneObject* parent, const char* name, Rect r) {
     auto& rt = RectTransform::Of(*SceneObject::Create(name, parent));
@@ -170,6 +123,199 @@ TEST_F(RenderTest, SceneOfSpritesFillsAndTextsLandsWhereItIsPlaced) {
         EXPECT_GT(ink, 150) << labels[i] << " shows";
         EXPECT_EQ(pic.CountUnlike({0, 300.0f + i * 90, 60, 80}, sky, 2), 0) << labels[i] << " stays in its box";
     }
+}
+
+
+TEST_F(RenderTest, ButtonsShowPressedAndDisabledLooks) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Button* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = &Box(canvas, "Button", {60.0f + i * 220, 600, 160, 80}).GetObject();
+        o->AddComponent<Image>().color = {1, 0, 0, 1};
+        buttons[i] = &o->AddComponent<Button>();
+    }
+    buttons[2]->interactable = false;
+    world_.PressScreen({60 + 220 + 80, 640});  // held down on the middle one
+    Picture pic(Shoot(host, "buttons.png"));
+    ASSERT_TRUE(pic.Loaded());
+    Rgb normal = pic.At(140, 640), pressed = pic.At(360, 640), disabled = pic.At(580, 640);
+    EXPECT_EQ(normal.r, 255);
+    EXPECT_EQ(normal.g, 0);
+    EXPECT_LT(pressed.r, 225) << "pressed is darker";
+    EXPECT_GT(pressed.r, 150);
+    EXPECT_EQ(pressed.g, 0);
+    EXPECT_LT(disabled.r, 140) << "disabled is dim";
+    EXPECT_GT(disabled.g, 20) << "and greyed";
+}
+
+TEST_F(RenderTest, RadialAndVerticalFillsShowOnlyTheirPart) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto& timer = Box(canvas, "Timer", {100, 700, 200, 200}).GetObject().AddComponent<Image>();
+    timer.fillMethod = ImageFill::Radial;
+    timer.fillOrigin = 2;  // from the top, clockwise: a quarter is the upper-right
+    timer.fillAmount = 0.25f;
+    auto& bar = Box(canvas, "Bar", {400, 700, 100, 200}).GetObject().AddComponent<Image>();
+    bar.fillMethod = ImageFill::Vertical;
+    bar.fillAmount = 0.3f;
+    Picture pic(Shoot(host, "fills.png"));
+    ASSERT_TRUE(pic.Loaded());
+    Rgb white{255, 255, 255}, sky = Bytes(kSky);
+    EXPECT_EQ(pic.CountLike({210, 810, 80, 80}, white, 3), 80 * 80) << "upper right";
+    EXPECT_EQ(pic.CountLike({110, 810, 80, 80}, sky, 3), 80 * 80) << "upper left";
+    EXPECT_EQ(pic.CountLike({110, 710, 180, 80}, sky, 3), 180 * 80) << "lower half";
+    EXPECT_EQ(pic.CountLike({404, 704, 92, 52}, white, 3), 92 * 52) << "the bar's lowest 30 %";
+    EXPECT_EQ(pic.CountLike({404, 764, 92, 132}, sky, 3), 92 * 132);
+}
+
+TEST_F(RenderTest, WorldDrawsByOrderThenNearestOnTop) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    auto tile = [](Vector3 at, Color c, int order) {
+        auto& s = SceneObject::Create("Tile")->AddComponent<SpriteRenderer>();
+        s.sprite = "cell";
+        s.color = c;
+        s.sortingOrder = order;
+        s.size = {2, 2};
+        s.GetTransform().SetPosition(at);
+    };
+    tile({-2, 0, 0}, {1, 0, 0, 1}, 1);  // red over green: a higher order, though made first
+    tile({-2, 0, 0}, {0, 1, 0, 1}, 0);
+    tile({2, 0, 0}, {1, 0, 0, 1}, 0);   // same order: the nearer one (lower z) on top
+    tile({2, 0, -1}, {0, 1, 0, 1}, 0);
+    Picture pic(Shoot(host, "order.png"));
+    ASSERT_TRUE(pic.Loaded());
+    Rgb left = pic.At(160, 640), right = pic.At(560, 640);
+    EXPECT_GT(left.r, 100);
+    EXPECT_EQ(left.g, 0);
+    EXPECT_GT(right.g, 100);
+    EXPECT_EQ(right.r, 0);
+}
+
+TEST_F(RenderTest, WorldTextsPathsAndParticlesAreDrawnWhereTheyAre) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    auto& text = SceneObject::Create("Coins")->AddComponent<WorldText>();
+    text.text = "+88";
+    text.size = 1;
+    text.anchor = TextAnchor::LowerLeft;  // the text sits above and right of (0, 0): logical (360, 640)
+    auto& path = SceneObject::Create("Track")->AddComponent<LineRenderer>();
+    path.points = {{-3, -4, 0}, {3, -4, 0}};
+    path.width = 0.2f;
+    path.color = {0, 1, 0, 1};
+    world_.GetEngine().Build([] {  // the settings are in place when the effect starts playing
+        auto& fx = SceneObject::Create("Burst")->AddComponent<ParticleEffect>();
+        fx.GetTransform().SetPosition({2, -2, 0});
+        fx.startColor = {1, 1, 0, 1};
+        fx.speed = 0;
+        fx.size = 0.4f;
+        fx.radius = 0.2f;
+        fx.lifetime = 10;
+        fx.burstCount = 30;
+    });
+    Picture pic(Shoot(host, "world.png"));
+    ASSERT_TRUE(pic.Loaded());
+    Rgb sky = Bytes(kSky);
+    EXPECT_GT(pic.CountUnlike({360, 640, 200, 100}, sky, 60), 300) << "text above right of its origin";
+    EXPECT_EQ(pic.CountUnlike({200, 520, 155, 115}, sky, 2), 0) << "nothing below left of it";
+    EXPECT_EQ(pic.CountLike({100, 237, 520, 6}, {0, 255, 0}, 3), 520 * 6) << "the path, 20 points wide";
+    EXPECT_EQ(pic.CountLike({100, 252, 520, 10}, sky, 2), 520 * 10);
+    Rgb dot = pic.At(560, 440);
+    EXPECT_GT(dot.r, 200);
+    EXPECT_GT(dot.g, 200);
+    EXPECT_LT(dot.b, 120) << "yellow particles";
+}
+
+TEST_F(RenderTest, RotatedInterfaceElementTurnsAboutItsPivot) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto& rt = RectTransform::Of(*SceneObject::Create("Wheel", canvas));
+    rt.sizeDelta = {200, 200};  // centred on the screen, pivot in the middle
+    rt.GetObject().AddComponent<Image>();
+    rt.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Picture pic(Shoot(host, "rotated.png"));
+    ASSERT_TRUE(pic.Loaded());
+    Rgb white{255, 255, 255}, sky = Bytes(kSky);
+    EXPECT_EQ(pic.CountLike({360 + 120, 636, 15, 8}, white, 3), 15 * 8) << "a corner swung out to the right";
+    EXPECT_EQ(pic.CountLike({360 + 80, 640 + 80, 15, 15}, sky, 3), 15 * 15) << "where the corner was";
+}
+
+TEST_F(RenderTest, UnchangedLabelsAndStillSpritesAreNotDrawnAgainEachFrame) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    auto* render = world_.GetEngine().FindSystem<SdlRenderSystem>();
+    ASSERT_TRUE(render);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto& label = Box(canvas, "Label", {100, 100, 500, 80}).GetObject().AddComponent<Text>();
+    label.text = "Coins 1200";
+    auto& plane = SceneObject::Create("Plane")->AddComponent<SpriteRenderer>();
+    plane.sprite = "plane_01";
+    auto frame = [&] {
+        world_.Step();
+        host.DrawNow();
+    };
+    for (int i = 0; i < 10; ++i) {
+        label.color = {1, 1, i / 10.0f, 1};  // a fading colour is applied when drawing
+        frame();
+    }
+    EXPECT_EQ(render->Texts()->TexturesMade(), 1);
+    label.text = "Coins 1201";
+    frame();
+    EXPECT_EQ(render->Texts()->TexturesMade(), 2);
+
+    int before = render->Sprites()->Rasterized();
+    for (int i = 0; i < 30; ++i) {  // a plane growing, as a merge animation makes it
+        plane.GetTransform().SetLocalScale(Vector3::One() * (1 + i * 0.01f));
+        frame();
+    }
+    EXPECT_LE(render->Sprites()->Rasterized() - before, 8) << "sizes in motion reuse the nearest picture";
+    int moving = render->Sprites()->Rasterized();
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(render->Sprites()->Rasterized(), moving + 1) << "a size held still is drawn exactly, once";
+}
+
+TEST(RenderMeshes, PerspectiveCameraShowsMeshesInFrontOnly) {
+    testing::TestWorld world;
+    SceneObject* camObj = SceneObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto& cam = camObj->AddComponent<Camera>();
+    cam.orthographic = false;
+    cam.backgroundColor = {0, 0, 0, 1};
+    auto box = [](Vector3 at, Color c) {
+        auto& m = SceneObject::Create("Box")->AddComponent<MeshRenderer>();
+        m.SetMesh(Mesh::Box({1, 1, 1}));
+        m.materialColor = c;
+        m.GetTransform().SetPosition(at);
+    };
+    box({0, 0, 5}, {1, 0, 0, 1});
+    box({0, 0, -5}, {0, 1, 0, 1});  // behind the camera
+    box({1.2f, 0, 4}, {0, 0, 1, 1});  // nearer, to the right
+    HostOptions o;
+    o.window = false;
+    o.dataDir = PELORIN_DATA_DIR;
+    DesktopHost host(world.GetEngine(), o);
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    world.Step();
+    host.DrawNow();
+    std::string path = (fs::temp_directory_path() / ("pelorin-mesh-" + std::to_string(::getpid()) + ".png")).string();
+    std::string error;
+    ASSERT_TRUE(host.SaveScreenshot(path, error)) << error;
+    Picture pic(path);
+    fs::remove(path);
+    ASSERT_TRUE(pic.Loaded());
+    Rgb centre = pic.At(360, 640);
+    EXPECT_GT(centre.r, 80) << "the red box ahead, shaded";
+    EXPECT_EQ(centre.g, 0);
+    EXPECT_EQ(pic.CountLike({0, 0, 720, 1280}, {0, 255, 0}, 80), 0) << "nothing from behind the camera";
+    EXPECT_GT(pic.CountLike({0, 0, 720, 1280}, {0, 0, 255}, 200), 1000) << "the blue box is drawn";
 }
 
 }  // namespace

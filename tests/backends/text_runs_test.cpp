@@ -17,59 +17,41 @@ namespace {
 bool FakeHas(int font, char32_t c) { return font == 0 ? c < 0x2E80 : c >= 0x2E80; }
 
 struct Expected {
-    const char* text;
+    std::string text;
     int font;
     bool rtl;
-    const char* script;
+    std::string script;
 };
-
-std::vector<Expected> Describe(const std::vector<TextRun>& runs, std::vector<std::string>& keep) {
-    std::vector<Expected> out;
-    keep.clear();
-    keep.reserve(runs.size());
-    for (const TextRun& r : runs) {
-        keep.push_back(Utf8::Encode(r.text));
-        out.push_back({keep.back().c_str(), r.font, r.rightToLeft, r.script});
-    }
-    return out;
-}
 
 TEST(TextRuns, SplitsByFontAndPlacesRightToLeftStretchesInScreenOrder) {
     struct Case {
-        const char* name;
-        const char* text;
+        std::string name, text;
         std::vector<Expected> runs;  // left to right on screen
     };
     const std::string hello = "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7";  // marhaba
-    const std::string you = "\xd8\xa8\xd9\x83";                            // bika
-    const std::string marhabaBika = hello + " " + you;
+    const std::string greeting = hello + " \xd8\xa8\xd9\x83";                    // marhaba bika
     const Case cases[] = {
         {"plain Latin", "Merge planes", {{"Merge planes", 0, false, "Latn"}}},
         {"Cyrillic stays with the Latin face", "Level \xd0\x9c\xd0\xb8\xd1\x80",
          {{"Level \xd0\x9c\xd0\xb8\xd1\x80", 0, false, "Cyrl"}}},
-        {"ideographs take the fallback face; the space goes back to the first",
-         "\xe9\xa3\x9e\xe6\x9c\xba 12",
+        {"ideographs take the fallback face; the space goes back to the first", "\xe9\xa3\x9e\xe6\x9c\xba 12",
          {{"\xe9\xa3\x9e\xe6\x9c\xba", 1, false, "Hani"}, {" 12", 0, false, "Latn"}}},
-        {"full-width punctuation stays with its ideographs",
-         "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x81",
+        {"full-width punctuation stays with its ideographs", "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x81",
          {{"\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x81", 1, false, "Hani"}}},
-        {"Arabic alone is one right-to-left run", hello.c_str(), {{hello.c_str(), 0, true, "Arab"}}},
-        {"Arabic words inside a Latin line keep their place",
-         ("Hi " + marhabaBika + "!").c_str(),
-         {{"Hi ", 0, false, "Latn"}, {marhabaBika.c_str(), 0, true, "Arab"}, {"!", 0, false, "Latn"}}},
-        {"a right-to-left line puts its first word rightmost, numbers read left to right",
-         (hello + " 123 abc").c_str(),
-         {{"abc", 0, false, "Latn"}, {" ", 0, true, "Latn"}, {"123", 0, false, "Latn"}, {(hello + " ").c_str(), 0, true, "Arab"}}},
+        {"Arabic alone is one right-to-left run", hello, {{hello, 0, true, "Arab"}}},
+        {"Arabic words inside a Latin line keep their place", "Hi " + greeting + "!",
+         {{"Hi ", 0, false, "Latn"}, {greeting, 0, true, "Arab"}, {"!", 0, false, "Latn"}}},
+        {"a right-to-left line puts its first word rightmost, numbers read left to right", hello + " 123 abc",
+         {{"abc", 0, false, "Latn"}, {" ", 0, true, "Latn"}, {"123", 0, false, "Latn"}, {hello + " ", 0, true, "Arab"}}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> keep;
-        auto got = Describe(TextRuns::Split(Utf8::Decode(c.text), 2, FakeHas), keep);
+        auto got = TextRuns::Split(Utf8::Decode(c.text), 2, FakeHas);
         ASSERT_EQ(got.size(), c.runs.size()) << c.name;
         for (std::size_t i = 0; i < got.size(); ++i) {
-            EXPECT_STREQ(got[i].text, c.runs[i].text) << c.name << ", run " << i;
+            EXPECT_EQ(Utf8::Encode(got[i].text), c.runs[i].text) << c.name << ", run " << i;
             EXPECT_EQ(got[i].font, c.runs[i].font) << c.name << ", run " << i;
-            EXPECT_EQ(got[i].rtl, c.runs[i].rtl) << c.name << ", run " << i;
-            EXPECT_STREQ(got[i].script, c.runs[i].script) << c.name << ", run " << i;
+            EXPECT_EQ(got[i].rightToLeft, c.runs[i].rtl) << c.name << ", run " << i;
+            EXPECT_EQ(got[i].script, c.runs[i].script) << c.name << ", run " << i;
         }
     }
 }
@@ -138,8 +120,10 @@ protected:
 TEST_F(TextLayoutTest, BreaksLinesAtSpacesOrBetweenIdeographsAndCutsOverlongWords) {
     int twoWords = Width("one two", 20);
     ASSERT_GT(twoWords, 0);
-    EXPECT_EQ(texts_->BreakLines("one two three four", {"default", 20, twoWords + 2, 0}),
-              (std::vector<std::string>{"one two", "three four"}));
+    EXPECT_EQ(texts_->BreakLines("one two three", {"default", 20, twoWords + 2, 0}),
+              (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(texts_->BreakLines("one two three", {"default", 20, twoWords - 2, 0}),
+              (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(texts_->BreakLines("one two\nthree", {"default", 20, 0, 0}),
               (std::vector<std::string>{"one two", "three"}));
     int threeIdeographs = Width("\xe9\xa3\x9e\xe6\x9c\xba\xe9\xa3\x9e", 20);
@@ -157,8 +141,6 @@ TEST_F(TextLayoutTest, BreaksLinesAtSpacesOrBetweenIdeographsAndCutsOverlongWord
 TEST_F(TextLayoutTest, ArabicIsJoinedNotDrawnLetterByLetter) {
     // Joined letters take less room than the same letters in their separate forms.
     const std::string word = "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7";
-    std::string apart;
-    for (const char* letter : {"\xd9\x85", "\xd8\xb1", "\xd8\xad", "\xd8\xa8", "\xd8\xa7"}) apart += Width(letter, 40) ? letter : "";
     int sumOfLetters = 0;
     for (const char* letter : {"\xd9\x85", "\xd8\xb1", "\xd8\xad", "\xd8\xa8", "\xd8\xa7"}) sumOfLetters += Width(letter, 40);
     ASSERT_TRUE(fonts_.CanShape());

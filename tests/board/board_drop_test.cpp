@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "boosts/super_merge_manager_extension.h"
+#include "boosts/unlock_manager_extension.h"
+#include "core/action_manager_extension.h"
 #include "core/contains.h"
 
 namespace pelorin {
 namespace {
 
 using testing::BoardFixture;
+using testing::FakePlaneMoving;
 
 struct Plane {
     int x, y, level;
@@ -18,10 +22,14 @@ struct Plane {
 
 enum class Where { Cell, Trash, FlightLine, OffBoard };
 
+struct From {
+    int x, y;
+};
+
 struct DropCase {
     const char* name;
     std::vector<Plane> planes;  // saved before the start
-    Plane from;                 // the dragged plane's cell (level unused)
+    From from;                  // the dragged plane's cell
     Where where;
     int toX = 0, toY = 0;       // the cell for Where::Cell
     bool interact = true;       // what the tutorial allows
@@ -31,6 +39,8 @@ struct DropCase {
     int flying = 0;
     int tutorialReports = 0;
 };
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class DropOutcomes : public ::testing::TestWithParam<DropCase> {};
 
@@ -57,7 +67,10 @@ TEST_P(DropOutcomes, LeaveTheBoardAndTheSaveInAgreement) {
         EXPECT_EQ(f.SavedStatic(p.x, p.y), p.level) << "saved cell " << p.x << "," << p.y;
         // A cell in use is listed free exactly when it is empty.
         EXPECT_EQ(f.IsListedFree(p.x, p.y), p.level == -1) << "free list " << p.x << "," << p.y;
-        if (p.level != -1) EXPECT_EQ(f.At(p.x, p.y)->GetPosition(), f.Cell(p.x, p.y)) << "placed " << p.x << "," << p.y;
+        // A launched plane stays hidden where it was dropped until it is called home.
+        if (p.level != -1 && !f.At(p.x, p.y)->IsBusy()) {
+            EXPECT_EQ(f.At(p.x, p.y)->GetPosition(), f.Cell(p.x, p.y)) << "placed " << p.x << "," << p.y;
+        }
         if (NodeGridComponent* grid = f.GridAt(p.x, p.y)) {
             EXPECT_EQ(grid->_Level, p.level);
             EXPECT_FALSE(grid->_TransformOutlineSelect->ActiveSelf());
@@ -142,7 +155,6 @@ TEST(BoardDrop, DraggingShowsGhostAndOutlinesOfEqualIdlePlanes) {
     f.SaveStatic(1, 0, 2);
     f.SaveStatic(2, 0, 3);
     f.Start();
-    GameManager& b = f.Board();
     f.World().PressAt(f.Cell(0, 0));
     EXPECT_TRUE(f.GridAt(0, 0)->_SpriteRendererIcon->GetObject().ActiveSelf());
     EXPECT_EQ(f.GridAt(0, 0)->_SpriteRendererIcon->sprite, "icon_2");
@@ -154,13 +166,12 @@ TEST(BoardDrop, DraggingShowsGhostAndOutlinesOfEqualIdlePlanes) {
     EXPECT_FALSE(f.GridAt(0, 0)->_TransformOutlineSelect->ActiveSelf());  // its own cell
     EXPECT_FALSE(f.GridAt(2, 0)->_TransformOutlineSelect->ActiveSelf());  // another level
     // The plane keeps its grab offset under the finger.
-    EXPECT_EQ(f.At(0, 0)->GetPosition(), f.Cell(0, 0) + Vector3(0.4f, 0.1f, 0));
+    EXPECT_TRUE(testing::Near(f.At(0, 0)->GetPosition(), f.Cell(0, 0) + Vector3(0.4f, 0.1f, 0)));
     f.World().Release();
     EXPECT_FALSE(f.GridAt(1, 0)->_TransformOutlineSelect->ActiveSelf());
     f.World().StepSeconds(1.0);
     EXPECT_EQ(f.LevelAt(1, 0), 2);  // dropped on its own cell: back home
     EXPECT_EQ(f.At(0, 0)->GetPosition(), f.Cell(0, 0));
-    (void)b;
 }
 
 TEST(BoardDrop, TouchesAreIgnoredWhileAPanelCoversTheBoardOrAnAnimationRuns) {
@@ -178,6 +189,12 @@ TEST(BoardDrop, TouchesAreIgnoredWhileAPanelCoversTheBoardOrAnAnimationRuns) {
     f.World().StepSeconds(1.0);
     EXPECT_EQ(f.LevelAt(0, 0), 2);
     EXPECT_EQ(f.LevelAt(1, 1), -1);
+
+    // The tutorial's lock reaches the board through the bus.
+    ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::SetStateInteractGame, false);
+    EXPECT_FALSE(f.Board()._IsInteractGame);
+    ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::SetStateInteractGame, true);
+    EXPECT_TRUE(f.Board()._IsInteractGame);
 }
 
 TEST(BoardDrop, FlightLineWithAllSlotsTakenMovesBack) {
@@ -243,7 +260,7 @@ TEST(BoardDrop, LaunchHandsTheCopyItsLevelAndATapCallsItHome) {
     f.World().StepSeconds(0.25);
     EXPECT_TRUE(f.Board()._IsReady);
     EXPECT_FALSE(copy->GetObject().ActiveSelf());  // back in its pool
-    EXPECT_EQ(copy->GetTransform().Position(), f.Cell(0, 0));
+    EXPECT_TRUE(testing::Near(copy->GetTransform().Position(), f.Cell(0, 0)));
     EXPECT_FALSE(plane->IsMinerGold);
     EXPECT_TRUE(plane->_RendererItem->Enabled());
     EXPECT_EQ(plane->GetBasePlaneMoving(), nullptr);

@@ -3,7 +3,10 @@
 // trash above the grid, the flight line below it, pools for planes, boxes and flying copies, a
 // recording sound manager and stand-ins for the flight side and the HUD. Planes are given as saved
 // cells before the start, so they arrive through the board's own restore.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -88,6 +91,33 @@ public:
     int ProfitUnit() const override { return unit; }
 };
 
+struct BoardOptions {
+    int maxColumn = 4;
+    int maxRow = 5;
+    int playerLevel = 1;
+    bool flyingCopies = true;  // the flying-plane pool can hand out copies
+    bool hud = true;           // a HUD and reward effects are in the scene
+    double profitPerSec = -1;  // from 0 on: an earning manager with this profit
+    int profitUnit = 0;
+};
+
+// Runs a function once from a frame's updates, as a button handler would.
+class RunInFrame : public Component {
+public:
+    std::function<void()> action;
+    void Update() override {
+        if (auto run = std::exchange(action, nullptr)) run();
+    }
+};
+
+// Positions that went through the screen and back agree to rounding.
+inline ::testing::AssertionResult Near(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    if (std::abs(a.x - b.x) <= eps && std::abs(a.y - b.y) <= eps && std::abs(a.z - b.z) <= eps)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
+                                         << b.y << ", " << b.z << ")";
+}
+
 class BoardFixture {
 public:
     static constexpr float W = 1.0f, H = 1.0f, D = 0.2f;
@@ -96,13 +126,7 @@ public:
     static constexpr Vector3 LinePosition{0, -4.5f, 0};
     static constexpr Vector3 EndLinePosition{0, 4.5f, 0};
 
-    struct Options {
-        int maxColumn = 4;
-        int maxRow = 5;
-        int playerLevel = 1;
-        bool flyingCopies = true;  // the flying-plane pool can hand out copies
-        bool hud = true;           // a HUD and reward effects are in the scene
-    };
+    using Options = BoardOptions;
 
     explicit BoardFixture(Options options = {}) : options_(options) {
         output_ = &world_.GetEngine().System<AudioSystem>().UseOutput<RecordingAudioOutput>();
@@ -176,6 +200,14 @@ public:
         world_.Drag(from, to);
         world_.StepSeconds(1.0);
     }
+    // Runs `action` inside the next frame (scene changes it asks for happen at the frame's end).
+    void InFrame(std::function<void()> action) {
+        SceneObject* o = SceneObject::Create("RunInFrame");
+        o->GetEngine().DontDestroyOnLoad(o);
+        o->AddComponent<RunInFrame>().action = std::move(action);
+        world_.Step();
+        Destroy(o);
+    }
     void TapAndSettle(Vector3 at) {
         world_.Tap(at);
         world_.StepSeconds(1.0);
@@ -215,6 +247,11 @@ private:
                             {AudioEnums::SoundId::MergeCompleted, "merge_completed"},
                             {AudioEnums::SoundId::Stars, "stars"}};
         if (options_.hud) SceneObject::Create("HUD")->AddComponent<FakeHud>();
+        if (options_.profitPerSec >= 0) {
+            auto& earning = SceneObject::Create("Earning")->AddComponent<FakeEarning>();
+            earning.profit = options_.profitPerSec;
+            earning.unit = options_.profitUnit;
+        }
 
         auto& pools = SceneObject::Create("PoolRegister")->AddComponent<PoolRegister>();
         pools.poolData.push_back({PoolEnums::PoolId::BaseItemGrid, PlaneTemplate(), 4, true});
@@ -266,6 +303,7 @@ private:
                     cell._SpriteRendererIcon = &icon;
                     cell._TransformIconBack = SceneObject::Create("Back", &root);
                     cell._TransformOutlineSelect = SceneObject::Create("Outline", &root);
+                    cell._TransformOutlineSelect->SetActive(false);
                 }};
     }
     Template PlaneTemplate() {

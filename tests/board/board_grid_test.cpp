@@ -38,7 +38,9 @@ TEST(BoardGrid, CellCentresAndPickingFollowTheWorkedNumbers) {
     // Every cell background stands on its centre.
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 3; ++y)
-            if (!b.IsOutOfMaxBase(x, y)) EXPECT_EQ(f.GridAt(x, y)->GetPosition(), f.Cell(x, y));
+            if (!b.IsOutOfMaxBase(x, y)) {
+                EXPECT_EQ(f.GridAt(x, y)->GetPosition(), f.Cell(x, y));
+            }
 }
 
 TEST(BoardGrid, TrashIsColumnThreeOfTheRowAboveEvenOnANarrowBoard) {
@@ -218,7 +220,7 @@ TEST(BoardGrid, TutorialQueries) {
 
     b.SetBaseItemGrid(f.Planes().GetDataItemWithLevel(2), 1, 0);
     b.SetBaseItemGrid(f.Planes().GetDataItemWithLevel(3), 0, 1);
-    b.SetBaseItemGrid(f.Planes().GetDataItemWithLevel(2), 2, 2 - 1);
+    b.SetBaseItemGrid(f.Planes().GetDataItemWithLevel(2), 2, 1);
     f.World().StepSeconds(0.5);
     EXPECT_EQ(b.GetPositionFreeItemNode(), f.Cell(0, 1));  // x first, then y
     auto pair = b.GetRandomFreeToUseItemNode();

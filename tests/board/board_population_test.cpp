@@ -183,16 +183,18 @@ TEST(BoardPopulation, ChallengeRoundTripKeepsTheBoardAndPaysTheDiamondsWon) {
     f.DragAndSettle(f.Cell(1, 0), BoardFixture::LinePosition);
     ASSERT_EQ(f.FlyingCopies().size(), 2u);
 
-    f.Board().OpenChallengeMode();
+    // The challenge button, pressed during a frame: the scene changes at its end.
+    f.InFrame([&] {
+        f.Board().OpenChallengeMode();
+        EXPECT_TRUE(f.FlyingCopies().empty());  // brought home at once
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(f.At(x, 0), nullptr);
+    });
     EXPECT_TRUE(PlayerData::HasFlightTime);
     EXPECT_EQ(f.World().Prefs().GetInt("planeNum", 0), 4);
-    EXPECT_TRUE(f.FlyingCopies().empty());  // brought home at once
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(f.At(x, 0), nullptr);
     // The saved board is untouched, flights included.
     EXPECT_EQ(f.SavedStatic(0, 0), 2);
     EXPECT_EQ(f.SavedMoving(0, 0), 2);
     EXPECT_EQ(f.SavedMoving(1, 0), 3);
-    f.World().Step();
     EXPECT_TRUE(challengeLoaded);
     EXPECT_EQ(GameManager::Instance.Get(), nullptr);
 
@@ -208,6 +210,31 @@ TEST(BoardPopulation, ChallengeRoundTripKeepsTheBoardAndPaysTheDiamondsWon) {
     EXPECT_EQ(f.World().Prefs().GetInt("highestGemScore", -1), 0);
     EXPECT_EQ(f.Hud()->diamondFlights, std::vector<int>{2});
     EXPECT_FALSE(PlayerData::HasFlightTime);
+}
+
+TEST(BoardPopulation, WorksWithoutTheHudAndTheOptionalSceneParts) {
+    BoardFixture f({.hud = false});
+    f.SaveStatic(0, 0, 2);
+    f.SaveStatic(1, 0, 2);
+    f.SaveStatic(2, 0, 1);
+    PlayerData::HasFlightTime = true;
+    PlayerData::Diamonds = 1;
+    f.World().Prefs().SetInt("highestGemScore", 2);
+    f.Start();
+    EXPECT_EQ(PlayerData::Diamonds, 3);  // paid without the fly-in
+    GameManager& b = f.Board();
+    b._TextBaseActive = nullptr;
+    b._EndLineRenderer = nullptr;
+    b._TransformEndLine = nullptr;
+    f.DragAndSettle(f.Cell(0, 0), f.Cell(1, 0));
+    EXPECT_EQ(f.LevelAt(1, 0), 3);
+    f.DragAndSettle(f.Cell(2, 0), BoardFixture::LinePosition);
+    EXPECT_EQ(b._NumberBaseActive, 1);
+    b.ShakeEndLine();
+    b.ShakeCoins();
+    b.FxExploseGold();
+    b.FxDisplayGold({0, 0, 0}, "12");
+    f.World().Step();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // four markers on a square, the earning manager, and flying planes built like the pooled ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "board/item_node_data.h"

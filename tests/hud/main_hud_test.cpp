@@ -111,31 +111,33 @@ TEST_F(MainHudTest, AFullBoardTurnsAFullBarIntoTheNoRoomAlert) {
 // button keeps working under the lock.
 TEST_F(MainHudTest, PanelButtonsOpenTheirPanelsUnlessTheTutorialLocksThem) {
     std::vector<std::string> opened;
-    auto opens = [&](const char* name) { return [&opened, name] { opened.push_back(name); }; };
-    ShopManagerExtension::hooks.EnableShop = opens("shop");
-    SpeedUpManagerExtension::hooks.EnableHud = opens("speed up");
-    CocaManagerExtension::hooks.EnableHud = opens("coca");
-    DiamondManagerExtension::hooks.EnableHud = opens("diamonds");
-    WheelLuckyManagerExtension::hooks.EnableWheelLuckyManager = opens("wheel");
-    SettingManagerExtension::hooks.EnableHud = opens("settings");
-    UIMissionManagerExtension::hooks.EnableHud = opens("missions");
+    ShopManagerExtension::hooks.EnableShop = [&] { opened.push_back("shop"); };
+    SpeedUpManagerExtension::hooks.EnableHud = [&] { opened.push_back("speed up"); };
+    CocaManagerExtension::hooks.EnableHud = [&] { opened.push_back("coca"); };
+    DiamondManagerExtension::hooks.EnableHud = [&] { opened.push_back("diamonds"); };
+    WheelLuckyManagerExtension::hooks.EnableWheelLuckyManager = [&] { opened.push_back("wheel"); };
+    SettingManagerExtension::hooks.EnableHud = [&] { opened.push_back("settings"); };
+    UIMissionManagerExtension::hooks.EnableHud = [&] { opened.push_back("missions"); };
     BuildScene();
     world_.Step();
-    using Button = void (UIGameManager::*)();
-    const std::vector<std::pair<Button, std::string>> buttons{
-        {&UIGameManager::OpenShop, "shop"},         {&UIGameManager::OpenSpeedUp, "speed up"},
-        {&UIGameManager::OpenTradeCoca, "coca"},    {&UIGameManager::OpenDiamondsShop, "diamonds"},
-        {&UIGameManager::OpenWheelLucky, "wheel"},  {&UIGameManager::OpenSettings, "settings"},
-        {&UIGameManager::OpenMission, "missions"}};
-    for (const auto& [button, panel] : buttons) {
+    struct Panel {
+        void (UIGameManager::*button)();
+        const char* name;
+    };
+    const Panel panels[] = {{&UIGameManager::OpenShop, "shop"},         {&UIGameManager::OpenSpeedUp, "speed up"},
+                            {&UIGameManager::OpenTradeCoca, "coca"},    {&UIGameManager::OpenDiamondsShop, "diamonds"},
+                            {&UIGameManager::OpenWheelLucky, "wheel"},  {&UIGameManager::OpenSettings, "settings"},
+                            {&UIGameManager::OpenMission, "missions"}};
+    UIGameManager& hud = *hud_;
+    for (const Panel& p : panels) {
         opened.clear();
-        (hud_->*button)();
-        EXPECT_EQ(opened, std::vector<std::string>{panel});
+        (hud.*p.button)();
+        EXPECT_EQ(opened, std::vector<std::string>{p.name});
     }
 
     Post(ActionID::SetStateInteractUI, false);
     opened.clear();
-    for (const auto& [button, panel] : buttons) (hud_->*button)();
+    for (const Panel& p : panels) (hud.*p.button)();
     EXPECT_TRUE(opened.empty());
     hud_->_CurrentProcessTimeGetReward = 0;
     hud_->GetReward();

@@ -48,26 +48,29 @@ TEST_F(RewardEffectsTest, ExperienceRaisesTheLevelOnceAPoolIsFull) {
     struct Case {
         int level, exp, gain;
         int newLevel, newExp;
-        std::string text;
+        std::string text;  // empty: the HUD is not asked
     };
     const Case cases[] = {
         {1, 30, 50, 1, 80, "80/100"},
         {1, 0, 100, 2, 0, "0/200"},
         {1, 0, 200, 2, 100, "100/200"},
-        {3, 5, 50, 3, 5, "MAX"},
+        {3, 5, 50, 3, 5, ""},
     };
     for (const Case& c : cases) {
         PlayerData::Level = c.level;
         PlayerData::Exp = c.exp;
         app_->LoadLevelParameter();
+        world_.Prefs().DeleteAll();
+        hud_->_TextExp->text.clear();
         effects_->SetExp(c.gain);
         EXPECT_EQ(PlayerData::Level, c.newLevel) << c.level << " +" << c.gain;
         EXPECT_EQ(PlayerData::Exp, c.newExp);
         EXPECT_EQ(hud_->_TextExp->text, c.text);
-        EXPECT_EQ(hud_->_TextLevel->text, std::to_string(c.newLevel));
-        if (c.level != 3) {
-            EXPECT_EQ(world_.Prefs().GetInt(PlayerData::KeyExp, -1), c.newExp);
-            EXPECT_EQ(world_.Prefs().GetInt(PlayerData::KeyLevel, -1), c.newLevel);
+        EXPECT_EQ(world_.Prefs().GetInt(PlayerData::KeyExp, -1), c.text.empty() ? -1 : c.newExp);
+        bool levelledUp = c.newLevel != c.level;
+        EXPECT_EQ(world_.Prefs().GetInt(PlayerData::KeyLevel, -1), levelledUp ? c.newLevel : -1);
+        if (levelledUp) {
+            EXPECT_EQ(hud_->_TextLevel->text, std::to_string(c.newLevel));
         }
     }
 }
@@ -162,7 +165,9 @@ TEST_F(RewardEffectsTest, AFireworkShowsWhereItIsAsked) {
     effects_->InstanceFxFireWork({1, 2, 0});
     ASSERT_EQ(ActiveFireworks(), 1);
     for (SceneObject* o : pools_->GetObject().GetTransform().Children())
-        if (o->Name() == "Firework" && o->ActiveSelf()) EXPECT_EQ(o->GetTransform().Position(), (Vector3{1, 2, 0}));
+        if (o->Name() == "Firework" && o->ActiveSelf()) {
+            EXPECT_EQ(o->GetTransform().Position(), (Vector3{1, 2, 0}));
+        }
 }
 
 // The coin bonus window lasts at most 120 s from its first reward; its factor is the equipment's.

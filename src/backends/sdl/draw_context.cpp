@@ -44,9 +44,11 @@ void DrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, 
         if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
-        src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
-        src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+        SDL_Rect src;
+        src.x = std::clamp(static_cast<int>(std::lround(u0 * tw)), 0, std::max(0, tw - 1));
+        src.y = std::clamp(static_cast<int>(std::lround(v0 * th)), 0, std::max(0, th - 1));
+        src.w = std::clamp(static_cast<int>(std::lround(u1 * tw)) - src.x, 1, std::max(1, tw - src.x));
+        src.h = std::clamp(static_cast<int>(std::lround(v1 * th)) - src.y, 1, std::max(1, th - src.y));
         SDL_FPoint a = Pixel(quad.corner[3]), b = Pixel(quad.corner[1]);  // top-left, bottom-right
         SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
         SDL_Color c = ToSdl(color);

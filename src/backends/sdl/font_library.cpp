@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/log.h"
 
@@ -59,11 +58,14 @@ FontLibrary::~FontLibrary() {
 
 void FontLibrary::LoadFace(int face, const std::vector<std::string>& candidates) {
     for (const std::string& path : candidates) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) continue;
         FaceFile& f = faces_[face];
-        f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (f.bytes.empty()) continue;
+        std::streamoff size = in.tellg();
+        if (size <= 0) continue;
+        f.bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(f.bytes.data()), size)) continue;
         f.path = path;
         if (TTF_Font* font = Get(face, 100)) f.lineHeightPerPixel = TTF_FontHeight(font) / 100.0f;
         if (!f.path.empty()) return;

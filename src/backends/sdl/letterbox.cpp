@@ -23,9 +23,9 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight, float logicalWidth, 
 }
 
 Vector2 Letterbox::ToLogical(float pixelX, float pixelY) const {
-    if (scale <= 0) return {0, 0};
-    float lx = (pixelX - x) / scale;
-    float ly = logicalHeight - (pixelY - y) / scale;
+    if (width <= 0 || height <= 0) return {0, 0};
+    float lx = (pixelX - x) * logicalWidth / width;
+    float ly = logicalHeight - (pixelY - y) * logicalHeight / height;
     return {std::clamp(lx, 0.0f, logicalWidth), std::clamp(ly, 0.0f, logicalHeight)};
 }
 

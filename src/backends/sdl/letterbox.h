@@ -9,7 +9,8 @@ namespace pelorin {
 struct Letterbox {
     int x = 0, y = 0;           // the viewport's top-left corner in output pixels
     int width = 0, height = 0;  // the viewport in output pixels
-    float scale = 1;            // output pixels per logical point
+    float scale = 1;            // output pixels per logical point (for sizes; mapping uses the
+                                // whole-pixel viewport, so its edges land exactly)
     float logicalWidth = 720, logicalHeight = 1280;
 
     static Letterbox Fit(int outputWidth, int outputHeight, float logicalWidth = 720, float logicalHeight = 1280);
@@ -18,7 +19,7 @@ struct Letterbox {
     Vector2 ToLogical(float pixelX, float pixelY) const;
     // Logical point (y up) -> output pixel (y down).
     Vector2 ToPixel(Vector2 logical) const {
-        return {x + logical.x * scale, y + (logicalHeight - logical.y) * scale};
+        return {x + logical.x * width / logicalWidth, y + (logicalHeight - logical.y) * height / logicalHeight};
     }
 };
 

@@ -27,7 +27,7 @@ SdlAudioOutput::SdlAudioOutput(Options options) : options_(std::move(options)) {
     if (!options_.openDevice) return;
     std::string why;
     // A named driver goes in through SDL's hint, put back afterwards so it does not leak.
-    if (!options_.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options_.driver.c_str());
+    if (!options_.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options_.driver.c_str(), SDL_HINT_OVERRIDE);
     int status = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!options_.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (status != 0) {

@@ -165,17 +165,18 @@ void UiPainter::DrawPicture(DrawContext& dc, const std::string& sprite, bool pre
                                : dc.Sprites().Get(sprite, static_cast<int>(std::ceil(wpx)), static_cast<int>(std::ceil(hpx))).texture;
     if (!texture) return;
     float f = fill ? fill->Fill() : 1;
+    float crop = sprite.empty() ? 0.0f : 1.0f;  // a flat colour has no picture to cut
     switch (method) {
         case ImageFill::Horizontal: {
             if (f <= 0) return;
             float a = fill->fillOrigin == 1 ? 1 - f : 0, b = a + f;
-            dc.DrawQuad(texture, Sub(q, a, 0, b, 1), color, a, 0, b, 1);
+            dc.DrawQuad(texture, Sub(q, a, 0, b, 1), color, a * crop, 0, 1 - (1 - b) * crop, 1);
             return;
         }
         case ImageFill::Vertical: {
             if (f <= 0) return;
             float a = fill->fillOrigin == 1 ? 1 - f : 0, b = a + f;
-            dc.DrawQuad(texture, Sub(q, 0, a, 1, b), color, 0, 1 - b, 1, 1 - a);
+            dc.DrawQuad(texture, Sub(q, 0, a, 1, b), color, 0, (1 - b) * crop, 1, 1 - a * crop);
             return;
         }
         case ImageFill::Radial:

@@ -1,0 +1,249 @@
+// What drawing costs on the desktop backend with SDL's software renderer (no graphics card
+// needed) at the full 720 x 1280: one frame of a busy main scene — backdrop, a board of 30
+// cells with planes, 30 planes flying the track with trails, the track, coin texts, bursts and
+// the HUD. Also reported: seconds from process start to the first frame drawn, and peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/desktop_host.h"
+#include "backends/sdl/process_clock.h"
+#include "backends/sdl/render_system.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "testkit/test_world.h"
+
+namespace {
+
+using namespace pelorin;
+
+double PeakRssMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+std::string PlaneName(int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "plane_%02d", level);
+    return name;
+}
+
+Vector3 OnTrack(float t) { return {2.9f * std::cos(t), 1.6f + 1.1f * std::sin(t), 0}; }
+
+RectTransform& Place(SceneObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rt = RectTransform::Of(*SceneObject::Create("Ui", parent));
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+struct BusyScene {
+    std::vector<SpriteRenderer*> flying;
+    std::vector<ParticleEffect*> effects;
+    std::vector<WorldText*> coins;
+
+    explicit BusyScene(Engine& engine) {
+        engine.Build([&] { Make(); });
+    }
+
+    void Make() {
+        SceneObject* camObj = SceneObject::Create("Main Camera");
+        camObj->SetTag("MainCamera");
+        camObj->GetTransform().SetPosition({0, 0, -10});
+        camObj->AddComponent<Camera>().orthographicSize = 6.4f;
+
+        auto sprite = [](const std::string& name, Vector3 at, Vector2 size, int order) -> SpriteRenderer& {
+            auto& s = SceneObject::Create(name)->AddComponent<SpriteRenderer>();
+            s.sprite = name;
+            s.size = size;
+            s.sortingOrder = order;
+            s.GetTransform().SetPosition(at);
+            return s;
+        };
+        sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
+        sprite("flight_line", {0, -0.6f, 0}, {6, 0.9f}, -5);
+        sprite("end_line", {2.9f, 1.6f, 0}, {1.2f, 0.12f}, -4);
+        for (int i = 0; i < 30; ++i) {  // the board: 5 x 6 cells, a plane on each
+            Vector3 at{-2.6f + (i % 5) * 1.3f, -1.8f - (i / 5) * 0.75f, 0};
+            sprite("cell", at, {1.2f, 1.2f}, 0);
+            sprite(PlaneName(i + 1), at + Vector3{0, 0.1f, 0}, {1.1f, 1.1f}, 10 + i);
+        }
+        auto& track = SceneObject::Create("Track")->AddComponent<LineRenderer>();
+        for (int i = 0; i < 48; ++i) track.points.push_back(OnTrack(i * 2 * kPi / 48));
+        track.loop = true;
+        track.width = 0.06f;
+        track.dashLength = 0.2f;
+        track.gapLength = 0.15f;
+        track.color = {1, 1, 1, 0.6f};
+        for (int i = 0; i < 30; ++i) {  // 30 planes in flight, each with its trail
+            auto& s = sprite(PlaneName(i % 40 + 1), OnTrack(i * 0.2f), {0.8f, 0.8f}, 100 + i);
+            flying.push_back(&s);
+            auto& trail = SceneObject::Create("Trail", &s.GetObject())->AddComponent<ParticleEffect>();
+            trail.emissionRate = 30;
+            trail.lifetime = 0.4f;
+            trail.speed = 0.2f;
+            trail.size = 0.12f;
+            trail.looping = true;
+            trail.startColor = {1, 0.9f, 0.5f, 0.8f};
+            effects.push_back(&trail);
+        }
+        for (int i = 0; i < 10; ++i) {
+            auto& t = SceneObject::Create("Coins")->AddComponent<WorldText>();
+            t.text = "+" + std::to_string(120 + i * 37) + "K";
+            t.size = 0.35f;
+            t.color = {1, 0.85f, 0.2f, 1};
+            t.sortingOrder = 200;
+            t.GetTransform().SetPosition({-2.5f + i * 0.55f, 2.9f + (i % 3) * 0.3f, 0});
+            coins.push_back(&t);
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto& fx = SceneObject::Create("Burst")->AddComponent<ParticleEffect>();
+            fx.GetTransform().SetPosition({-2.0f + i * 2, 0.5f, 0});
+            fx.burstCount = 40;
+            fx.lifetime = 1.5f;
+            fx.speed = 1.5f;
+            fx.size = 0.15f;
+            fx.looping = true;
+            fx.duration = 1.5f;
+            fx.startColor = {1, 0.8f, 0.1f, 1};
+            effects.push_back(&fx);
+        }
+
+        SceneObject* canvas = SceneObject::Create("Hud");
+        canvas->AddComponent<Canvas>();
+        auto image = [](RectTransform& rt, const std::string& name) -> Image& {
+            auto& i = rt.GetObject().AddComponent<Image>();
+            i.sprite = name;
+            return i;
+        };
+        auto text = [](RectTransform& rt, const std::string& s, float size) -> Text& {
+            auto& t = rt.GetObject().AddComponent<Text>();
+            t.text = s;
+            t.fontSize = size;
+            return t;
+        };
+        RectTransform& top = Place(canvas, {0.5f, 1}, {0, -70}, {720, 140});
+        image(top, "hud_top_bar");
+        const char* counters[] = {"icon_coin", "icon_diamond", "icon_coca"};
+        const char* amounts[] = {"12.5M", "340", "18"};
+        for (int i = 0; i < 3; ++i) {
+            RectTransform& c = Place(canvas, {0, 1}, {130.0f + i * 230, -50}, {200, 56});
+            image(c, "hud_counter");
+            image(Place(&c.GetObject(), {0, 0.5f}, {0, 0}, {64, 64}), counters[i]);
+            text(Place(&c.GetObject(), {0.5f, 0.5f}, {16, 0}, {140, 50}), amounts[i], 30);
+        }
+        RectTransform& exp = Place(canvas, {0.5f, 1}, {0, -115}, {320, 44});
+        image(exp, "hud_exp_bar_bg");
+        Image& fill = image(Place(&exp.GetObject(), {0.5f, 0.5f}, {0, 0}, {320, 44}), "hud_exp_bar_fill");
+        fill.fillMethod = ImageFill::Horizontal;
+        fill.fillAmount = 0.62f;
+        const char* icons[] = {"icon_shop", "icon_wheel", "icon_mission", "icon_settings", "icon_speedup"};
+        for (int i = 0; i < 5; ++i) {
+            RectTransform& b = Place(canvas, {0, 0}, {80.0f + i * 140, 70}, {112, 112});
+            image(b, "button_round");
+            b.GetObject().AddComponent<Button>().pressedSprite = "button_round_pressed";
+            image(Place(&b.GetObject(), {0.5f, 0.5f}, {0, 4}, {72, 72}), icons[i]);
+        }
+        RectTransform& reward = Place(canvas, {1, 0.5f}, {-90, 120}, {150, 150});
+        image(reward, "reward_button");
+        Image& timer = image(Place(&reward.GetObject(), {0.5f, 0.5f}, {0, 0}, {150, 150}), "");
+        timer.color = {0, 0, 0, 0.35f};
+        timer.fillMethod = ImageFill::Radial;
+        timer.fillAmount = 0.4f;
+        text(Place(canvas, {0.5f, 1}, {0, -170}, {600, 50}), "Level 12  \xe7\xad\x89\xe7\xba\xa7  \xd8\xa7\xd9\x84\xd9\x85\xd8\xb3\xd8\xaa\xd9\x88\xd9\x89", 30);
+    }
+
+    // Moves the flying planes and ages the particles, as a frame of play would.
+    void Advance(int frame) {
+        for (std::size_t i = 0; i < flying.size(); ++i) {
+            float t = i * 0.2f + frame * 0.01f;
+            Transform& tr = flying[i]->GetTransform();
+            tr.SetPosition(OnTrack(t));
+            tr.SetEulerAngles({0, 0, t * kRad2Deg});
+        }
+        for (ParticleEffect* e : effects) e->Simulate(1.0f / 60);
+    }
+};
+
+HostOptions Offscreen() {
+    HostOptions o;
+    o.window = false;
+    o.dataDir = PELORIN_DATA_DIR;
+    return o;
+}
+
+// Process start to the first frame drawn: measured once, by whichever benchmark runs first.
+double startToFirstFrame = -1;
+
+void NoteFirstFrame() {
+    if (startToFirstFrame < 0) startToFirstFrame = pelorin::ProcessClock::SecondsSinceStart();
+}
+
+void BM_RenderMainScene(benchmark::State& state) {
+    testing::TestWorld world;
+    DesktopHost host(world.GetEngine(), Offscreen());
+    if (!host.Ok()) {
+        state.SkipWithError(host.Error().c_str());
+        return;
+    }
+    BusyScene scene(world.GetEngine());
+    for (int i = 0; i < 60; ++i) scene.Advance(i);
+    world.Step();
+    host.DrawNow();  // the pictures and labels are made here, before timing
+    NoteFirstFrame();
+    for (int i = 0; i < 5; ++i) host.DrawNow();
+
+    int frame = 60;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Advance(frame++);
+        state.ResumeTiming();
+        host.DrawNow();
+    }
+    if (const char* shot = std::getenv("PELORIN_BENCH_SHOT")) {  // to look at what is measured
+        std::string error;
+        if (!host.SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
+    const DrawStats& s = render->LastStats();
+    state.counters["sprites"] = s.sprites;
+    state.counters["images"] = s.images;
+    state.counters["texts"] = s.texts;
+    state.counters["particles"] = s.particles;
+    state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_RenderMainScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first frame from nothing: fonts opened, every sprite drawn from its SVG, labels made.
+void BM_FirstFrameCold(benchmark::State& state) {
+    for (auto _ : state) {
+        testing::TestWorld world;
+        DesktopHost host(world.GetEngine(), Offscreen());
+        BusyScene scene(world.GetEngine());
+        world.Step();
+        host.DrawNow();
+        NoteFirstFrame();
+    }
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_FirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

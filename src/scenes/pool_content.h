@@ -1,0 +1,12 @@
+#pragma once
+// The main scene's pools: the pool manager, then the register that fills every pool the board, the
+// track, the earning and the reward effects take objects from.
+#include "scenes/game_data_boot.h"
+
+namespace pelorin {
+
+struct PoolContent {
+    static void Build(const GameDataBoot::Tables& tables);
+};
+
+}  // namespace pelorin
