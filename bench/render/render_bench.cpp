@@ -54,6 +54,7 @@ RectTransform& Place(SceneObject* parent, Vector2 anchor, Vector2 position, Vect
     return rt;
 }
 
+int gMask = 0xff;
 struct BusyScene {
     std::vector<SpriteRenderer*> flying;
     std::vector<ParticleEffect*> effects;
@@ -77,24 +78,26 @@ struct BusyScene {
             s.GetTransform().SetPosition(at);
             return s;
         };
-        sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
+        if (gMask & 1) sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
         sprite("flight_line", {0, -0.6f, 0}, {6, 0.9f}, -5);
         sprite("end_line", {2.9f, 1.6f, 0}, {1.2f, 0.12f}, -4);
-        for (int i = 0; i < 30; ++i) {  // the board: 5 x 6 cells, a plane on each
+        for (int i = 0; i < ((gMask & 2) ? 30 : 0); ++i) {  // the board: 5 x 6 cells, a plane on each
             Vector3 at{-2.6f + (i % 5) * 1.3f, -1.8f - (i / 5) * 0.75f, 0};
             sprite("cell", at, {1.2f, 1.2f}, 0);
             sprite(PlaneName(i + 1), at + Vector3{0, 0.1f, 0}, {1.1f, 1.1f}, 10 + i);
         }
         auto& track = SceneObject::Create("Track")->AddComponent<LineRenderer>();
+        if (gMask & 32) track.color.a = 0;
         for (int i = 0; i < 48; ++i) track.points.push_back(OnTrack(i * 2 * kPi / 48));
         track.loop = true;
         track.width = 0.06f;
         track.dashLength = 0.2f;
         track.gapLength = 0.15f;
         track.color = {1, 1, 1, 0.6f};
-        for (int i = 0; i < 30; ++i) {  // 30 planes in flight, each with its trail
+        for (int i = 0; i < ((gMask & 4) ? 30 : 0); ++i) {  // 30 planes in flight, each with its trail
             auto& s = sprite(PlaneName(i % 40 + 1), OnTrack(i * 0.2f), {0.8f, 0.8f}, 100 + i);
             flying.push_back(&s);
+            if (!(gMask & 8)) continue;
             auto& trail = SceneObject::Create("Trail", &s.GetObject())->AddComponent<ParticleEffect>();
             trail.emissionRate = 30;
             trail.lifetime = 0.4f;
@@ -104,7 +107,7 @@ struct BusyScene {
             trail.startColor = {1, 0.9f, 0.5f, 0.8f};
             effects.push_back(&trail);
         }
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < ((gMask & 64) ? 0 : 10); ++i) {
             auto& t = SceneObject::Create("Coins")->AddComponent<WorldText>();
             t.text = "+" + std::to_string(120 + i * 37) + "K";
             t.size = 0.35f;
@@ -113,7 +116,7 @@ struct BusyScene {
             t.GetTransform().SetPosition({-2.5f + i * 0.55f, 2.9f + (i % 3) * 0.3f, 0});
             coins.push_back(&t);
         }
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < ((gMask & 128) ? 0 : 3); ++i) {
             auto& fx = SceneObject::Create("Burst")->AddComponent<ParticleEffect>();
             fx.GetTransform().SetPosition({-2.0f + i * 2, 0.5f, 0});
             fx.burstCount = 40;
@@ -126,6 +129,7 @@ struct BusyScene {
             effects.push_back(&fx);
         }
 
+        if (!(gMask & 16)) return;
         SceneObject* canvas = SceneObject::Create("Hud");
         canvas->AddComponent<Canvas>();
         auto image = [](RectTransform& rt, const std::string& name) -> Image& {
@@ -231,6 +235,8 @@ void BM_RenderMainScene(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
 BENCHMARK(BM_RenderMainScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_Part(benchmark::State& state) { gMask = state.range(0); BM_RenderMainScene(state); gMask = 0xff; }
+BENCHMARK(BM_Part)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(32)->Arg(64)->Arg(128)->Arg(224)->Arg(1)->Arg(2)->Arg(4)->Arg(12)->Arg(16);
 
 // The first frame from nothing: fonts opened, every sprite drawn from its SVG, labels made.
 void BM_FirstFrameCold(benchmark::State& state) {

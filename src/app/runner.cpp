@@ -11,10 +11,17 @@
 
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/sdl_audio_output.h"
+#include "localization/application_language.h"
+#include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/audio_system.h"
 #include "platform/sqlite_preferences.h"
+#include "scenes/bot_player.h"
+#include "scenes/game_data_boot.h"
+#include "scenes/game_scenes.h"
+#include "scenes/run_stats.h"
+#include "scenes/run_summary.h"
 
 namespace pelorin::app {
 
@@ -70,6 +77,27 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
     return true;
 }
 
+// The game's own boot, before the first scene: the data tables, the language tables and the saved
+// progress are read once, then the scenes are registered and the start-up scene is loaded. Bad
+// data files stop the game with their message and exit code 2.
+int BootGame(Engine& engine, const Options& options) {
+    const Resources& resources = engine.GetServices().resources;
+    if (std::string error = GameDataBoot::LoadGameData(resources); !error.empty()) {
+        std::cerr << "pelorin: " << error << "\n";
+        return 2;
+    }
+    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) {
+        std::cerr << "pelorin: " << error << "\n";
+        return 2;
+    }
+    PlayerData::Load();
+    RegisterGameScenes(engine.Scenes());
+    RunStats::Create(engine);
+    if (options.bot) BotPlayer::Create(engine);
+    engine.Scenes().LoadScene(GameScenes::SceneInit);
+    return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options, const Boot& boot) {
@@ -116,7 +144,11 @@ int Run(const Options& options, const Boot& boot) {
     sound.soundsDir = services.resources.PathOf("sounds");
     sound.openDevice = !options.headless;
     engine.System<AudioSystem>().UseOutput<SdlAudioOutput>(sound);
-    if (boot) boot(engine);
+    if (boot) {
+        boot(engine);
+    } else if (int rc = BootGame(engine, options); rc != 0) {
+        return rc;
+    }
 
     // A run with a length goes as fast as it can; one without runs in real time until stopped.
     const double dt = 1.0 / 60.0;
@@ -166,8 +198,7 @@ int Run(const Options& options, const Boot& boot) {
     // (once: a window in the background has sent it already).
     if (!host || !host->Paused()) engine.SendApplicationPause(true);
     engine.SendApplicationQuit();
-    std::cout << "{\"frames\":" << engine.FrameCount() << ",\"time\":" << engine.Time() << ",\"ended\":\"" << ended
-              << "\"}" << std::endl;
+    std::cout << RunSummary::Collect(engine).ToJson(ended) << std::endl;
     return shotFailed ? 1 : 0;
 }
 

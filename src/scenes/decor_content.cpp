@@ -35,12 +35,12 @@ void DecorContent::Build() {
     SceneFactory::SpriteChild("Background", nullptr, {}, "background", {2 * L::ScreenHalfWidth, 2 * L::CameraSize},
                               L::Order::Background);
 
-    // A far plane in the sky under the HUD bar. Its picture points right; turned about the
+    // A far plane in the strip of sky above the track. Its picture points right; turned about the
     // vertical axis when it flies back, it points left.
-    SceneObject* skyPlane = SceneFactory::Node("SkyPlane", nullptr, {0, 4.3f, 0});
+    SceneObject* skyPlane = SceneFactory::Node("SkyPlane", nullptr, {0, 4.02f, 0});
     SceneObject* picture = SceneFactory::Node("Picture", skyPlane);
     picture->GetTransform().SetLocalEulerAngles({0, 0, -90});
-    SceneFactory::Sprite(*picture, "ghost", {0.6f, 0.6f}, L::Order::Decoration, {1, 1, 1, 0.5f});
+    SceneFactory::Sprite(*picture, "ghost", {0.5f, 0.5f}, L::Order::Decoration, {1, 1, 1, 0.6f});
     Patrol(*skyPlane, -3.2f, 3.2f);
 
     SceneObject* glint = SceneFactory::Node("RunwayGlint", nullptr, {0, L::RunwayPosition.y + 0.22f, 0});

@@ -150,9 +150,11 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
 
 AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
     using L = SceneLayout;
-    F::SpriteChild("CoinIcon", nullptr, L::CoinIconPosition, "icon_coin", {0.55f, 0.55f}, Order::CoinText);
+    F::SpriteChild("CoinCounter", nullptr, L::CoinCounterPosition, "hud_counter", L::CoinCounterSprite,
+                   Order::CoinText - 1);
+    F::SpriteChild("CoinIcon", nullptr, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
     SceneObject* coins = F::Node("TextCoins", nullptr, L::CoinTextPosition);
-    hud._TextCoins = &F::WorldLabel(*coins, "0", 0.55f, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
+    hud._TextCoins = &F::WorldLabel(*coins, "0", 0.46f, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
     // The counter jumps a little when flying coins land on it.
     auto& pulse = coins->AddComponent<AnimationPlayer>();
     pulse.playOnEnable = false;
@@ -169,7 +171,7 @@ AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
                    }});
 
     SceneObject* profit = F::Node("TextProfitPerSec", nullptr, L::ProfitTextPosition);
-    hud._TextProfitPerSec = &F::WorldLabel(*profit, "", 0.28f, Order::CoinText, {0.92f, 0.96f, 1.0f, 1});
+    hud._TextProfitPerSec = &F::WorldLabel(*profit, "", 0.3f, Order::CoinText, {0.1f, 0.2f, 0.42f, 1});
     return &pulse;
 }
 

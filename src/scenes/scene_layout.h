@@ -66,10 +66,13 @@ struct SceneLayout {
     static constexpr Vector2 EndLineSprite{1.1f, 0.2f};
     static constexpr float FlyingPlaneSprite = 0.8f;
 
-    // World texts under the HUD bar.
-    static constexpr Vector3 CoinTextPosition{0.25f, 4.7f, 0};
-    static constexpr Vector3 CoinIconPosition{-0.95f, 4.7f, 0};
-    static constexpr Vector3 ProfitTextPosition{0.0f, 4.25f, 0};
+    // World texts under the HUD bar: the coin counter on a dark pill (the sky behind it has white
+    // clouds), the profit per second below it, clear of the trash on the right.
+    static constexpr Vector3 CoinCounterPosition{0.0f, 4.62f, 0};
+    static constexpr Vector2 CoinCounterSprite{2.9f, 0.72f};
+    static constexpr Vector3 CoinIconPosition{-1.3f, 4.62f, 0};
+    static constexpr Vector3 CoinTextPosition{-0.85f, 4.62f, 0};
+    static constexpr Vector3 ProfitTextPosition{0.0f, 4.05f, 0};
 
     // Drawing order, back to front.
     struct Order {

@@ -8,6 +8,8 @@
 namespace pelorin {
 
 namespace {
+constexpr int kTurnSteps = 128;  // angles a turned sprite is kept at: under 3 degrees apart
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
@@ -34,38 +36,112 @@ SDL_Vertex DrawContext::Vertex(Vector2 logical, Color color, float u, float v) c
     return {Pixel(logical), ToSdl(color), {u, v}};
 }
 
+void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
+                       Color color) {
+    SDL_Color c = ToSdl(color);
+    // Opaque pictures are copied without blending; a fading one needs blending back.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    bool reblend = mode == SDL_BLENDMODE_NONE && c.a < 255;
+    if (reblend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flip == SDL_FLIP_NONE && angle == 0)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (reblend) SDL_SetTextureBlendMode(texture, mode);
+}
+
 void DrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, float u0, float v0, float u1, float v1) {
     if (color.a <= 0.002f) return;
     if (!texture) texture = sprites_.White(), u0 = v0 = 0, u1 = v1 = 1;
     if (!texture) return;
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src;
+    src.x = std::clamp(static_cast<int>(std::lround(u0 * tw)), 0, std::max(0, tw - 1));
+    src.y = std::clamp(static_cast<int>(std::lround(v0 * th)), 0, std::max(0, th - 1));
+    src.w = std::clamp(static_cast<int>(std::lround(u1 * tw)) - src.x, 1, std::max(1, tw - src.x));
+    src.h = std::clamp(static_cast<int>(std::lround(v1 * th)) - src.y, 1, std::max(1, th - src.y));
     if (quad.AxisAligned()) {
-        int flip = SDL_FLIP_NONE;
-        if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
-        if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        SDL_Rect src;
-        src.x = std::clamp(static_cast<int>(std::lround(u0 * tw)), 0, std::max(0, tw - 1));
-        src.y = std::clamp(static_cast<int>(std::lround(v0 * th)), 0, std::max(0, th - 1));
-        src.w = std::clamp(static_cast<int>(std::lround(u1 * tw)) - src.x, 1, std::max(1, tw - src.x));
-        src.h = std::clamp(static_cast<int>(std::lround(v1 * th)) - src.y, 1, std::max(1, th - src.y));
         SDL_FPoint a = Pixel(quad.corner[3]), b = Pixel(quad.corner[1]);  // top-left, bottom-right
-        SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
-        SDL_Color c = ToSdl(color);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        Copy(texture, src, {a.x, a.y, b.x - a.x, b.y - a.y}, 0, flip, color);
         return;
     }
-    SDL_Vertex v[4] = {Vertex(quad.corner[0], color, u0, v1), Vertex(quad.corner[1], color, u1, v1),
-                       Vertex(quad.corner[2], color, u1, v0), Vertex(quad.corner[3], color, u0, v0)};
+    Vector2 e1 = quad.corner[1] - quad.corner[0], e3 = quad.corner[3] - quad.corner[0];
+    float w = e1.Length(), h = e3.Length();
+    bool rectangle = w > 0 && h > 0 && std::abs(e1.x * e3.x + e1.y * e3.y) < 1e-3f * w * h;
+    if (software_ && rectangle) {
+        // The software renderer copies far faster than it fills textured triangles: a sprite
+        // shown whole at its own size is copied from a turned picture kept for its angle, any
+        // other picture is turned while copying.
+        if (e1.x * e3.y - e1.y * e3.x < 0) flip ^= SDL_FLIP_VERTICAL;  // mirrored
+        SDL_FPoint c = Pixel((quad.corner[0] + quad.corner[2]) * 0.5f);
+        float pw = w * box_.scale, ph = h * box_.scale;
+        double degrees = -std::atan2(e1.y, e1.x) * kRad2Deg;  // the screen's y runs down: clockwise
+        bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+        if (whole && flip == SDL_FLIP_NONE && std::abs(pw - tw) < 1.01f && std::abs(ph - th) < 1.01f) {
+            int bucket = static_cast<int>(std::lround(degrees / 360.0 * kTurnSteps)), turnedW = 0, turnedH = 0;
+            if (SDL_Texture* turned = sprites_.Turned(texture, bucket, kTurnSteps, turnedW, turnedH)) {
+                float x = std::round(c.x - turnedW * 0.5f), y = std::round(c.y - turnedH * 0.5f);
+                Copy(turned, {0, 0, turnedW, turnedH},
+                     {x, y, static_cast<float>(turnedW), static_cast<float>(turnedH)}, 0, SDL_FLIP_NONE, color);
+                return;
+            }
+        }
+        Copy(texture, src, {c.x - pw / 2, c.y - ph / 2, pw, ph}, degrees, flip, color);
+        return;
+    }
+    float su0 = static_cast<float>(src.x) / tw, su1 = static_cast<float>(src.x + src.w) / tw;
+    float sv0 = static_cast<float>(src.y) / th, sv1 = static_cast<float>(src.y + src.h) / th;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(su0, su1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(sv0, sv1);
+    SDL_Vertex v[4] = {Vertex(quad.corner[0], color, su0, sv1), Vertex(quad.corner[1], color, su1, sv1),
+                       Vertex(quad.corner[2], color, su1, sv0), Vertex(quad.corner[3], color, su0, sv0)};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, mode);
+}
+
+void DrawContext::AddDot(Vector2 centre, float radius, Color color) {
+    if (color.a <= 0.004f) return;
+    float r = radius * box_.scale;
+    if (r < 0.3f) return;
+    if (software_) {
+        int d = std::max(1, static_cast<int>(std::lround(2 * r)));
+        if (SDL_Texture* dot = sprites_.Dot(d)) {
+            int tw = d, th = d;
+            SDL_QueryTexture(dot, nullptr, nullptr, &tw, &th);
+            SDL_FPoint p = Pixel(centre);
+            Copy(dot, {0, 0, tw, th}, {p.x - d * 0.5f, p.y - d * 0.5f, static_cast<float>(d), static_cast<float>(d)}, 0,
+                 SDL_FLIP_NONE, color);
+        }
+        ++stats_.particles;
+        return;
+    }
+    int base = static_cast<int>(dots_.size());
+    dots_.push_back(Vertex({centre.x - radius, centre.y - radius}, color, 0, 1));
+    dots_.push_back(Vertex({centre.x + radius, centre.y - radius}, color, 1, 1));
+    dots_.push_back(Vertex({centre.x + radius, centre.y + radius}, color, 1, 0));
+    dots_.push_back(Vertex({centre.x - radius, centre.y + radius}, color, 0, 0));
+    for (int k : {0, 1, 2, 0, 2, 3}) dotIndices_.push_back(base + k);
+    ++stats_.particles;
+}
+
+void DrawContext::FlushDots() {
+    if (dots_.empty()) return;
+    DrawTriangles(sprites_.Dot(), dots_, &dotIndices_);
+    dots_.clear();
+    dotIndices_.clear();
 }
 
 void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,

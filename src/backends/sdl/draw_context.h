@@ -35,8 +35,10 @@ struct Quad {
 
 class DrawContext {
 public:
-    DrawContext(SDL_Renderer* renderer, Letterbox box, SpriteCache& sprites, TextRenderer& texts, FontLibrary& fonts)
-        : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), fonts_(fonts) {}
+    // `software`: the renderer draws on the processor, where copies are fast and triangles slow.
+    DrawContext(SDL_Renderer* renderer, Letterbox box, SpriteCache& sprites, TextRenderer& texts, FontLibrary& fonts,
+                bool software)
+        : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), fonts_(fonts), software_(software) {}
 
     SDL_Renderer* Renderer() const { return renderer_; }
     const Letterbox& Box() const { return box_; }
@@ -61,17 +63,25 @@ public:
     // Triangles in logical points with texture coordinates, one colour each vertex.
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices);
     SDL_Vertex Vertex(Vector2 logical, Color color, float u = 0, float v = 0) const;
+    // A soft round particle; dots may be held back and drawn together by FlushDots().
+    void AddDot(Vector2 centre, float radius, Color color);
+    void FlushDots();
 
     static SDL_Color ToSdl(Color c);
     static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 private:
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, Color color);
+
     SDL_Renderer* renderer_;
     Letterbox box_;
     SpriteCache& sprites_;
     TextRenderer& texts_;
     FontLibrary& fonts_;
+    bool software_;
     DrawStats stats_;
+    std::vector<SDL_Vertex> dots_;
+    std::vector<int> dotIndices_;
 };
 
 }  // namespace pelorin

@@ -23,6 +23,8 @@ SdlRenderSystem::~SdlRenderSystem() { Detach(); }
 void SdlRenderSystem::Attach(SDL_Renderer* renderer, const std::string& dataDir) {
     Detach();
     renderer_ = renderer;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
     fonts_ = std::make_unique<FontLibrary>(dataDir);
     sprites_ = std::make_unique<SpriteCache>(renderer, (std::filesystem::path(dataDir) / "art").string());
     texts_ = std::make_unique<TextRenderer>(renderer, *fonts_);
@@ -54,8 +56,10 @@ void SdlRenderSystem::DrawFrame() {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars beside the picture
-    SDL_RenderClear(renderer_);
+    if (letterbox_.width != outW || letterbox_.height != outH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars beside the picture
+        SDL_RenderClear(renderer_);
+    }
     SDL_Rect view{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
     SDL_RenderSetClipRect(renderer_, &view);
     SDL_Color bg = DrawContext::ToSdl(main ? main->backgroundColor : Color::Black());
@@ -63,7 +67,7 @@ void SdlRenderSystem::DrawFrame() {
     SDL_RenderFillRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    DrawContext dc(renderer_, letterbox_, *sprites_, *texts_, *fonts_);
+    DrawContext dc(renderer_, letterbox_, *sprites_, *texts_, *fonts_, software_);
     if (!scene.meshes.empty())
         if (Camera* c = perspective ? perspective : main)
             MeshPainter::Draw(dc, *c, scene.meshes, static_cast<float>(screen.width), static_cast<float>(screen.height));

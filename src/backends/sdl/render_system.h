@@ -46,6 +46,7 @@ private:
     Engine& engine_;
     SDL_Renderer* renderer_ = nullptr;
     bool everyFrame_ = true;
+    bool software_ = false;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> texts_;

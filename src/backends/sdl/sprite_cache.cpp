@@ -22,6 +22,9 @@ constexpr std::int64_t kUnusedFramesKept = 180;
 constexpr int kRedrawsPerFrame = 6;   // exact redraws of known sprites per frame, so a burst of resizes does not stall
 constexpr int kStillFrames = 2;       // a size held this long is drawn exactly
 constexpr int kMaximumSide = 4096;
+constexpr int kLargestDot = 256;
+constexpr int kTurnsPerFrame = 24;
+constexpr std::int64_t kUnusedTurnsKept = 20;
 
 std::string Attribute(const std::string& tag, const char* name) {
     std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([^\"]*)\"");
@@ -59,16 +62,44 @@ float Number(const std::string& text) {
     return std::isfinite(v) && v > 0 ? v : 0;
 }
 
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
+    // In the screen's own pixel order, so copying needs no shuffling of channels.
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+        if (!s) return nullptr;
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
     if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // A picture with no see-through pixel (the backdrop) is copied without blending.
+        SDL_SetTextureBlendMode(t, Opaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
+    SDL_FreeSurface(s);
     return t;
 }
+
+// A soft round dot `d` pixels across: solid in the middle, fading at the rim.
+SDL_Surface* DotSurface(int d);
 
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
@@ -81,6 +112,71 @@ void Fill(SDL_Surface* s, const std::function<Uint32(int, int)>& pixel) {
     SDL_UnlockSurface(s);
 }
 
+SDL_Surface* DotSurface(int d) {
+    SDL_Surface* s = NewSurface(d, d);
+    if (!s) return nullptr;
+    float half = d * 0.5f;
+    float rim = std::min(1.0f, 2.0f / half);  // about two pixels of soft edge, whatever the size
+    Fill(s, [&](int x, int y) {
+        float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
+        float a = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / rim, 0.0f, 1.0f);
+        return (static_cast<Uint32>(a * 255) << 24) | 0x00FFFFFFu;
+    });
+    return s;
+}
+
+// `src` turned clockwise on screen by `degrees`, sampled between pixels with the colours
+// weighted by their cover so edges do not darken.
+SDL_Surface* TurnSurface(SDL_Surface* src, double degrees) {
+    double a = degrees * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    int w = src->w, h = src->h;
+    int tw = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s))) + 2;
+    int th = static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c))) + 2;
+    SDL_Surface* out = NewSurface(tw, th);
+    if (!out) return nullptr;
+    SDL_LockSurface(src);
+    SDL_LockSurface(out);
+    auto texel = [&](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch)[x];
+    };
+    double cx = tw * 0.5, cy = th * 0.5, hx = w * 0.5, hy = h * 0.5;
+    for (int y = 0; y < th; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        double dy = y + 0.5 - cy;
+        for (int x = 0; x < tw; ++x) {
+            double dx = x + 0.5 - cx;
+            double sx = c * dx + s * dy + hx - 0.5, sy = -s * dx + c * dy + hy - 0.5;
+            if (sx <= -1 || sy <= -1 || sx >= w || sy >= h) {
+                row[x] = 0;
+                continue;
+            }
+            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            int fx = static_cast<int>((sx - x0) * 256), fy = static_cast<int>((sy - y0) * 256);
+            Uint32 p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+            int wt[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+            Uint64 sa = 0, sr = 0, sg = 0, sb = 0;
+            for (int k = 0; k < 4; ++k) {
+                Uint64 al = (p[k] >> 24) * static_cast<Uint64>(wt[k]);
+                sa += al;
+                sr += ((p[k] >> 16) & 0xFF) * al;
+                sg += ((p[k] >> 8) & 0xFF) * al;
+                sb += (p[k] & 0xFF) * al;
+            }
+            if (sa == 0) {
+                row[x] = 0;
+                continue;
+            }
+            Uint32 alpha = static_cast<Uint32>(sa >> 16);
+            row[x] = (alpha << 24) | static_cast<Uint32>(sr / sa) << 16 | static_cast<Uint32>(sg / sa) << 8 |
+                     static_cast<Uint32>(sb / sa);
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_UnlockSurface(src);
+    return out;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {
@@ -88,15 +184,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string artDir) : renderer_
         Fill(s, [](int, int) { return 0xFFFFFFFFu; });
         white_ = TextureOf(renderer_, s);
     }
-    if (SDL_Surface* s = NewSurface(64, 64)) {
-        Fill(s, [](int x, int y) {
-            float dx = (x + 0.5f - 32) / 32, dy = (y + 0.5f - 32) / 32;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float a = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);  // solid centre, soft rim
-            return (static_cast<Uint32>(a * 255) << 24) | 0x00FFFFFFu;
-        });
-        dot_ = TextureOf(renderer_, s);
-    }
+    dot_ = TextureOf(renderer_, DotSurface(64));
     // Magenta and black squares with a frame: impossible to miss, and never mistaken for art.
     if (SDL_Surface* s = NewSurface(32, 32)) {
         Fill(s, [](int x, int y) {
@@ -109,9 +197,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string artDir) : renderer_
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, list] : textures_)
-        for (Entry& e : list) SDL_DestroyTexture(e.texture);
+        for (auto& e : list) Free(*e);
     for (SDL_Texture* t : {white_, dot_, placeholder_})
         if (t) SDL_DestroyTexture(t);
+    for (auto& [d, t] : dots_) SDL_DestroyTexture(t);
 }
 
 const SpriteCache::Source& SpriteCache::SourceOf(const std::string& name) {
@@ -160,9 +249,22 @@ SDL_Texture* SpriteCache::Make(const std::string& name, int width, int height) {
     SDL_Texture* t = TextureOf(renderer_, Rasterize(name, width, height));
     if (t) {
         ++rasterized_;
-        textures_[name].push_back({t, width, height, frame_});
+        auto e = std::make_unique<Entry>();
+        *e = {name, t, width, height, frame_, nullptr, {}};
+        byTexture_[t] = e.get();
+        textures_[name].push_back(std::move(e));
     }
     return t;
+}
+
+void SpriteCache::Free(Entry& e) {
+    for (auto& [b, turn] : e.turns) SDL_DestroyTexture(turn.texture);
+    e.turns.clear();
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    e.pixels = nullptr;
+    byTexture_.erase(e.texture);
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
 }
 
 SpriteImage SpriteCache::Get(const std::string& name, int width, int height) {
@@ -172,10 +274,11 @@ SpriteImage SpriteCache::Get(const std::string& name, int width, int height) {
     const Source& src = SourceOf(name);
     if (src.missing) return {placeholder_, 32, 32, true};
 
-    std::vector<Entry>& list = textures_[name];
+    std::vector<std::unique_ptr<Entry>>& list = textures_[name];
     Entry* best = nullptr;
     float bestScore = 1e9f;
-    for (Entry& e : list) {
+    for (auto& owned : list) {
+        Entry& e = *owned;
         if (e.width == width && e.height == height) {
             e.lastUsed = frame_;
             return {e.texture, e.width, e.height, false};
@@ -210,20 +313,69 @@ SpriteImage SpriteCache::Get(const std::string& name, int width, int height) {
 
 void SpriteCache::EndFrame() {
     ++frame_;
-    budget_ = 0;
+    budget_ = turnBudget_ = 0;
     for (auto& [name, list] : textures_)
-        std::erase_if(list, [&](const Entry& e) {
-            if (frame_ - e.lastUsed <= kUnusedFramesKept) return false;
-            SDL_DestroyTexture(e.texture);
-            return true;
+        std::erase_if(list, [&](const std::unique_ptr<Entry>& e) {
+            if (frame_ - e->lastUsed > kUnusedFramesKept) {
+                Free(*e);
+                return true;
+            }
+            std::erase_if(e->turns, [&](const auto& kv) {
+                if (frame_ - kv.second.lastUsed <= kUnusedTurnsKept) return false;
+                SDL_DestroyTexture(kv.second.texture);
+                return true;
+            });
+            if (e->turns.empty() && e->pixels) {
+                SDL_FreeSurface(e->pixels);
+                e->pixels = nullptr;
+            }
+            return false;
         });
     std::erase_if(pending_, [&](const auto& kv) { return frame_ - kv.second.lastFrame > 2; });
 }
 
+SDL_Texture* SpriteCache::Dot(int diameter) {
+    diameter = std::clamp(diameter, 1, kLargestDot);
+    if (auto it = dots_.find(diameter); it != dots_.end()) return it->second;
+    SDL_Texture* t = TextureOf(renderer_, DotSurface(diameter));
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return dots_[diameter] = t;
+}
+
 std::size_t SpriteCache::TextureCount() const {
     std::size_t n = 0;
-    for (const auto& [name, list] : textures_) n += list.size();
+    for (const auto& [name, list] : textures_)
+        for (const auto& e : list) n += 1 + e->turns.size();
     return n;
+}
+
+SDL_Texture* SpriteCache::Turned(SDL_Texture* upright, int bucket, int buckets, int& width, int& height) {
+    auto it = byTexture_.find(upright);
+    if (it == byTexture_.end() || buckets <= 0) return nullptr;
+    Entry& e = *it->second;
+    bucket = ((bucket % buckets) + buckets) % buckets;
+    auto found = e.turns.find(bucket);
+    if (found == e.turns.end()) {
+        if (turnBudget_ >= kTurnsPerFrame) return nullptr;
+        ++turnBudget_;
+        if (!e.pixels) {
+            SDL_Surface* s = Rasterize(e.name, e.width, e.height);
+            e.pixels = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (s) SDL_FreeSurface(s);
+            if (!e.pixels) return nullptr;
+        }
+        SDL_Surface* turned = TurnSurface(e.pixels, 360.0 * bucket / buckets);
+        SDL_Texture* t = TextureOf(renderer_, turned);
+        if (!t) return nullptr;
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        found = e.turns.emplace(bucket, Turn{t, w, h, frame_}).first;
+    }
+    found->second.lastUsed = frame_;
+    e.lastUsed = frame_;
+    width = found->second.width;
+    height = found->second.height;
+    return found->second.texture;
 }
 
 }  // namespace pelorin

@@ -5,6 +5,7 @@
 // size holds still the exact size is drawn. A missing or unreadable sprite shows a placeholder
 // and is reported once.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -42,6 +43,13 @@ public:
 
     SDL_Texture* White() const { return white_; }  // one opaque white pixel: flat colours
     SDL_Texture* Dot() const { return dot_; }      // a soft round dot: particles
+    SDL_Texture* Dot(int diameter);                // the same drawn at a size, to copy unscaled
+
+    // A sprite texture from Get() turned clockwise by `bucket` of `buckets` steps of a full turn,
+    // with a clear rim; its size comes back in `width` and `height`. Null when the texture is not
+    // a sprite's or this frame has turned enough already. The software renderer copies a turned
+    // picture much faster than it turns one while drawing.
+    SDL_Texture* Turned(SDL_Texture* upright, int bucket, int buckets, int& width, int& height);
 
     void EndFrame();
     int Rasterized() const { return rasterized_; }
@@ -53,11 +61,20 @@ private:
         Vector2 size;
         bool missing = false;
     };
-    struct Entry {
+    struct Turn {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::int64_t lastUsed = 0;
     };
+    struct Entry {
+        std::string name;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::int64_t lastUsed = 0;
+        SDL_Surface* pixels = nullptr;  // kept once the sprite is first turned
+        std::unordered_map<int, Turn> turns;
+    };
+    void Free(Entry& e);
     struct Pending {  // a size asked for but not drawn yet, by "name#WxH"
         int frames = 0;
         std::int64_t lastFrame = -2;
@@ -68,14 +85,16 @@ private:
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::unordered_map<std::string, Source> sources_;
-    std::unordered_map<std::string, std::vector<Entry>> textures_;
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> textures_;
+    std::unordered_map<SDL_Texture*, Entry*> byTexture_;
     std::unordered_map<std::string, Pending> pending_;
     std::unordered_set<std::string> reported_;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* placeholder_ = nullptr;
+    std::unordered_map<int, SDL_Texture*> dots_;
     std::int64_t frame_ = 0;
-    int budget_ = 0;
+    int budget_ = 0, turnBudget_ = 0;
     int rasterized_ = 0;
 };
 

@@ -162,7 +162,7 @@ void UiPainter::DrawPicture(DrawContext& dc, const std::string& sprite, bool pre
     }
     SDL_Texture* texture = sprite.empty()
                                ? dc.Sprites().White()  // no picture: a plain rectangle of the colour
-                               : dc.Sprites().Get(sprite, static_cast<int>(std::ceil(wpx)), static_cast<int>(std::ceil(hpx))).texture;
+                               : dc.Sprites().Get(sprite, static_cast<int>(std::lround(wpx)), static_cast<int>(std::lround(hpx))).texture;
     if (!texture) return;
     float f = fill ? fill->Fill() : 1;
     float crop = sprite.empty() ? 0.0f : 1.0f;  // a flat colour has no picture to cut
@@ -263,22 +263,11 @@ void UiPainter::Draw(DrawContext& dc, Engine& engine, const SceneDrawables& scen
                                             frame.rect.y + rt->pivot.y * frame.rect.height});
             float unit = frame.scale.y;
             Vector3 origin = o.GetTransform().Position();
-            std::vector<SDL_Vertex> v;
-            std::vector<int> idx;
             for (const Particle& p : e->Particles()) {
                 Vector3 d = (p.position - origin) * unit;
-                Vector2 c{at.x + d.x, at.y + d.y};
-                float r = p.size * unit * 0.5f;
-                if (p.color.a <= 0.004f || r * dc.Box().scale < 0.3f) continue;
-                int base = static_cast<int>(v.size());
-                v.push_back(dc.Vertex({c.x - r, c.y - r}, p.color, 0, 1));
-                v.push_back(dc.Vertex({c.x + r, c.y - r}, p.color, 1, 1));
-                v.push_back(dc.Vertex({c.x + r, c.y + r}, p.color, 1, 0));
-                v.push_back(dc.Vertex({c.x - r, c.y + r}, p.color, 0, 0));
-                for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+                dc.AddDot({at.x + d.x, at.y + d.y}, p.size * unit * 0.5f, p.color);
             }
-            dc.DrawTriangles(dc.Sprites().Dot(), v, &idx);
-            dc.Stats().particles += static_cast<int>(v.size() / 4);
+            dc.FlushDots();
             e = nullptr;
         }
     };

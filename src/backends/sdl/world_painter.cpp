@@ -56,7 +56,7 @@ void WorldPainter::DrawSprite(DrawContext& dc, const Camera& cam, const SpriteRe
     float scale = dc.Box().scale;
     float w = Distance(q.corner[0], q.corner[1]) * scale, h = Distance(q.corner[0], q.corner[3]) * scale;
     if (w < 0.5f || h < 0.5f) return;
-    SpriteImage img = dc.Sprites().Get(s.sprite, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+    SpriteImage img = dc.Sprites().Get(s.sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
     if (!img.texture) return;
     float u0 = s.flipX ? 1.f : 0.f, v0 = s.flipY ? 1.f : 0.f;
     dc.DrawQuad(img.texture, q, s.color, u0, v0, 1 - u0, 1 - v0);
@@ -89,25 +89,14 @@ void WorldPainter::DrawText(DrawContext& dc, const Camera& cam, const WorldText&
 
 void WorldPainter::DrawParticles(DrawContext& dc, const Camera& cam, const ParticleEffect& effect) {
     Vector3 right = cam.GetTransform().Right();
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    v.reserve(effect.Particles().size() * 4);
-    idx.reserve(effect.Particles().size() * 6);
     for (const Particle& p : effect.Particles()) {
         if (p.color.a <= 0.004f || p.size <= 0) continue;
         Vector2 c, e;
         if (!Project(cam, p.position, c) || !Project(cam, p.position + right * (p.size * 0.5f), e)) continue;
         float r = Distance(c, e);
-        if (r * dc.Box().scale < 0.3f || !dc.OnScreen({c.x - r, c.y - r, 2 * r, 2 * r})) continue;
-        int base = static_cast<int>(v.size());
-        v.push_back(dc.Vertex({c.x - r, c.y - r}, p.color, 0, 1));
-        v.push_back(dc.Vertex({c.x + r, c.y - r}, p.color, 1, 1));
-        v.push_back(dc.Vertex({c.x + r, c.y + r}, p.color, 1, 0));
-        v.push_back(dc.Vertex({c.x - r, c.y + r}, p.color, 0, 0));
-        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+        if (dc.OnScreen({c.x - r, c.y - r, 2 * r, 2 * r})) dc.AddDot(c, r, p.color);
     }
-    dc.DrawTriangles(dc.Sprites().Dot(), v, &idx);
-    dc.Stats().particles += static_cast<int>(v.size() / 4);
+    dc.FlushDots();
 }
 
 void WorldPainter::DrawLine(DrawContext& dc, const Camera& cam, const LineRenderer& line) {

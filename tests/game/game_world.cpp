@@ -1,0 +1,52 @@
+#include "game/game_world.h"
+
+#include <gtest/gtest.h>
+
+#include "board/game_manager.h"
+#include "board/node_component.h"
+#include "hud/ui_game_manager.h"
+#include "localization/application_language.h"
+#include "persistence/player_data.h"
+#include "platform/sqlite_preferences.h"
+#include "scenes/game_data_boot.h"
+#include "scenes/game_scenes.h"
+
+namespace pelorin::testing {
+
+GameWorld::GameWorld(const std::string& savePath, std::uint64_t seed) : world_(seed) {
+    if (!savePath.empty()) world_.GetEngine().GetServices().preferences = SqlitePreferences::Open(savePath);
+}
+
+bool GameWorld::Boot() {
+    const Resources& resources = world_.GetEngine().GetServices().resources;
+    std::string error = GameDataBoot::LoadGameData(resources);
+    EXPECT_EQ(error, "");
+    if (!error.empty()) return false;
+    error = ApplicationLanguage::LoadLanguageTables(resources);
+    EXPECT_EQ(error, "");
+    if (!error.empty()) return false;
+    PlayerData::Load();
+    RegisterGameScenes(world_.GetEngine().Scenes());
+    return true;
+}
+
+void GameWorld::OpenMainScene() {
+    world_.GetEngine().Scenes().LoadScene(GameScenes::SceneInit);
+    // The start-up scene opens the main scene at the end of its first frame; the board starts in
+    // the next one.
+    world_.Step(3);
+    ASSERT_EQ(world_.GetEngine().Scenes().ActiveSceneName(), GameScenes::SceneDev);
+}
+
+GameManager& GameWorld::Board() { return *GameManager::Instance.Get(); }
+
+UIGameManager& GameWorld::Hud() { return *UIGameManager::Instance.Get(); }
+
+NodeComponent* GameWorld::Node(int x, int y) { return Board().GetNodeInGrid(x, y); }
+
+Vector3 GameWorld::CellCentre(int x, int y) {
+    const NodeComponent* cell = Board()._GridNode[x][y].Get();
+    return cell ? cell->GetPosition() : Vector3::Zero();
+}
+
+}  // namespace pelorin::testing
