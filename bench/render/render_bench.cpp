@@ -54,7 +54,7 @@ RectTransform& Place(SceneObject* parent, Vector2 anchor, Vector2 position, Vect
     return rt;
 }
 
-int gMask = 0xff;
+int gMask = 0x1f;
 struct BusyScene {
     std::vector<SpriteRenderer*> flying;
     std::vector<ParticleEffect*> effects;
@@ -186,8 +186,10 @@ struct BusyScene {
     }
 };
 
+int gBands = 0;
 HostOptions Offscreen() {
     HostOptions o;
+    o.bands = gBands;
     o.window = false;
     o.dataDir = PELORIN_DATA_DIR;
     return o;
@@ -235,8 +237,10 @@ void BM_RenderMainScene(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
 BENCHMARK(BM_RenderMainScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-void BM_Part(benchmark::State& state) { gMask = state.range(0); BM_RenderMainScene(state); gMask = 0xff; }
-BENCHMARK(BM_Part)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(32)->Arg(64)->Arg(128)->Arg(224)->Arg(1)->Arg(2)->Arg(4)->Arg(12)->Arg(16);
+void BM_Part(benchmark::State& state) { gMask = state.range(0); BM_RenderMainScene(state); gMask = 0x1f; }
+void BM_Bands(benchmark::State& state) { gBands = state.range(0); BM_RenderMainScene(state); gBands = 0; }
+BENCHMARK(BM_Bands)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4)->UseRealTime();
+BENCHMARK(BM_Part)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(12)->Arg(16)->Arg(0x1f);
 
 // The first frame from nothing: fonts opened, every sprite drawn from its SVG, labels made.
 void BM_FirstFrameCold(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/tween/tween.h"
 #include "scenes/board_templates.h"
+#include "scenes/locked_cells.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -40,6 +41,16 @@ GameManager& BoardContent::Build(const GameDataBoot::Tables& tables, AnimationPl
     auto& trashNode = trash->AddComponent<NodeComponent>();
     trashNode._PoolId = PoolEnums::PoolId::Trash;
     board._trashNode = &trashNode;
+
+    // Where the board will grow: at most MaxColumn - 1 places of its last row are not in use.
+    SceneObject* locked = SceneFactory::Node("LockedCells", nullptr);
+    auto& tiles = locked->AddComponent<LockedCells>();
+    for (int i = 0; i < L::MaxColumn - 1; ++i) {
+        auto& tile = SceneFactory::SpriteChild("Locked", locked, {}, "cell_locked", {L::CellSprite, L::CellSprite},
+                                               Order::Cell);
+        tile.GetObject().SetActive(false);
+        tiles._Tiles.emplace_back(&tile);
+    }
 
     BuildFlightLine(board);
     BuildEndLine(board);

@@ -45,7 +45,8 @@ std::string Number(double value) {
 
 RunSummary RunSummary::Collect(const Engine& engine) {
     RunSummary s;
-    s.seconds = engine.Time();
+    // Game time adds up a frame time per frame; to the microsecond it is what was asked for.
+    s.seconds = std::round(engine.Time() * 1e6) / 1e6;
     s.frames = engine.FrameCount();
     s.coin_value = PlayerData::Coins;
     s.coin_unit = PlayerData::CoinUnit;

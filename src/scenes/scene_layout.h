@@ -63,7 +63,7 @@ struct SceneLayout {
     }};
     static constexpr int TrackEntryMarker = 7;
     static constexpr Vector3 EndLinePosition = TrackMarkers[0];
-    static constexpr Vector2 EndLineSprite{1.1f, 0.2f};
+    static constexpr Vector2 EndLineSprite{0.9f, 0.18f};
     static constexpr float FlyingPlaneSprite = 0.8f;
 
     // World texts under the HUD bar: the coin counter on a dark pill (the sky behind it has white

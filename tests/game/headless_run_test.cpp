@@ -12,6 +12,7 @@
 #include "game/game_world.h"
 #include "hud/ui_game_manager.h"
 #include "persistence/application_manager.h"
+#include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "scenes/bot_player.h"
 #include "scenes/game_scenes.h"
@@ -65,6 +66,8 @@ protected:
         run.startFlying = game.Board()._NumberBaseActive;
         game.World().Step(static_cast<int>(seconds * 60) - 3);
         engine.SendApplicationPause(true);
+        // Leaving the game saves the last-online time.
+        EXPECT_EQ(game.World().Prefs().GetString(PlayerData::KeyTimeOnline), Helper::GetUtcTimeString());
         run.summary = RunSummary::Collect(engine);
         run.hudCoins = game.Hud()._TextCoins->text;
         run.expectedCoins = ApplicationManager::Instance->GetPlayerCoinsText(PlayerData::Coins, PlayerData::CoinUnit);

@@ -31,7 +31,18 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
         OpenOffscreen();
     if (!renderer_) return;
     render_ = &engine_.System<SdlRenderSystem>();
-    render_->Attach(renderer_, options_.dataDir);
+    RenderTarget target;
+    if (window_) {
+        target.renderers = {renderer_};
+    } else {
+        target.renderers = bandRenderers_;
+        for (SDL_Surface* b : bandSurfaces_)
+            target.bandRows.push_back(static_cast<int>((static_cast<Uint8*>(b->pixels) - static_cast<Uint8*>(surface_->pixels)) /
+                                                       surface_->pitch));
+        target.width = surface_->w;
+        target.height = surface_->h;
+    }
+    render_->Attach(target, options_.dataDir);
     render_->SetDrawEveryFrame(options_.window);
     if (window_)
         if (SDL_Surface* icon = render_->Sprites()->Rasterize("plane_01", 64, 64)) {
@@ -44,7 +55,9 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
 DesktopHost::~DesktopHost() {
     // The textures go before the renderer that made them.
     if (render_ && engine_.FindSystem<SdlRenderSystem>() == render_) render_->Detach();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_ && renderer_) SDL_DestroyRenderer(renderer_);
+    for (SDL_Renderer* r : bandRenderers_) SDL_DestroyRenderer(r);
+    for (SDL_Surface* b : bandSurfaces_) SDL_FreeSurface(b);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -93,8 +106,27 @@ void DesktopHost::OpenWindow() {
 void DesktopHost::OpenOffscreen() {
     const Screen& s = engine_.GetServices().screen;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!renderer_) error_ = std::string("cannot make a picture to draw in: ") + SDL_GetError();
+    if (!surface_) {
+        error_ = std::string("cannot make a picture to draw in: ") + SDL_GetError();
+        return;
+    }
+    int bands = options_.bands > 0 ? options_.bands
+                                   : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+    bands = std::clamp(bands, 1, std::max(1, surface_->h / 64));
+    for (int i = 0; i < bands; ++i) {
+        int first = surface_->h * i / bands, end = surface_->h * (i + 1) / bands;
+        SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface_->pixels) + first * surface_->pitch,
+                                                               surface_->w, end - first, 32, surface_->pitch,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = band ? SDL_CreateSoftwareRenderer(band) : nullptr;
+        if (band) bandSurfaces_.push_back(band);
+        if (!r) {
+            error_ = std::string("cannot make a picture to draw in: ") + SDL_GetError();
+            return;
+        }
+        bandRenderers_.push_back(r);
+    }
+    renderer_ = bandRenderers_.front();
 }
 
 void DesktopHost::SetPaused(bool paused) {
@@ -245,6 +277,7 @@ bool DesktopHost::SaveScreenshot(const std::string& path, std::string& error) {
         error = "nothing is drawn";
         return false;
     }
+    if (surface_) return Screenshot::SaveSurface(surface_, path, error);
     SDL_Rect r = PictureRect();
     return Screenshot::Save(renderer_, r.w > 0 ? &r : nullptr, path, error);
 }

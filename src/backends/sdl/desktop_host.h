@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pelorin {
 
@@ -20,6 +21,7 @@ struct HostOptions {
     std::string dataDir = "data";  // art and fonts
     std::string screenshotDir;     // where F12 puts its pictures
     std::string title = "Pelorin";
+    int bands = 0;  // offscreen: rows drawn side by side on this many threads; 0: up to two, as the machine has
 };
 
 class DesktopHost {
@@ -71,7 +73,9 @@ private:
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr;              // the offscreen picture
+    std::vector<SDL_Surface*> bandSurfaces_;       // its bands of rows, sharing its pixels
+    std::vector<SDL_Renderer*> bandRenderers_;
     SdlRenderSystem* render_ = nullptr;
     bool vsync_ = false;
     bool closeRequested_ = false, focused_ = true, minimized_ = false, paused_ = false;

@@ -38,21 +38,7 @@ SDL_Vertex DrawContext::Vertex(Vector2 logical, Color color, float u, float v) c
 
 void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
                        Color color) {
-    SDL_Color c = ToSdl(color);
-    // Opaque pictures are copied without blending; a fading one needs blending back.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &mode);
-    bool reblend = mode == SDL_BLENDMODE_NONE && c.a < 255;
-    if (reblend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    if (flip == SDL_FLIP_NONE && angle == 0)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    if (reblend) SDL_SetTextureBlendMode(texture, mode);
+    ops_.Copy(texture, src, dst, angle, flip, ToSdl(color));
 }
 
 void DrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, float u0, float v0, float u1, float v1) {
@@ -105,11 +91,29 @@ void DrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, 
     SDL_Vertex v[4] = {Vertex(quad.corner[0], color, su0, sv1), Vertex(quad.corner[1], color, su1, sv1),
                        Vertex(quad.corner[2], color, su1, sv0), Vertex(quad.corner[3], color, su0, sv0)};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &mode);
-    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
-    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, mode);
+    ops_.Triangles(texture, v, 4, kIndices, 6);
+}
+
+unsigned DrawContext::LabelInk(Color c) const {
+    if (!software_) return 0xFFFFFF;
+    SDL_Color b = ToSdl(c);
+    return (static_cast<unsigned>(b.r) << 16) | (static_cast<unsigned>(b.g) << 8) | b.b;
+}
+
+void DrawContext::DrawLabel(SDL_Texture* texture, int width, int height, const Quad& quad, Color color, Vector2 anchor) {
+    if (software_ && quad.AxisAligned()) {
+        Rect r = quad.Bounds();
+        float w = width / box_.scale, h = height / box_.scale;
+        if (r.width <= w * 1.001f && r.width >= w * 0.85f && r.height <= h * 1.001f && r.height >= h * 0.85f) {
+            Vector2 at{r.x + anchor.x * r.width, r.y + anchor.y * r.height};
+            Vector2 p = box_.ToPixel({at.x - anchor.x * w, at.y + (1 - anchor.y) * h});  // top-left
+            Copy(texture, {0, 0, width, height},
+                 {std::round(p.x), std::round(p.y), static_cast<float>(width), static_cast<float>(height)}, 0,
+                 SDL_FLIP_NONE, color);
+            return;
+        }
+    }
+    DrawQuad(texture, quad, color);
 }
 
 void DrawContext::AddDot(Vector2 centre, float radius, Color color) {
@@ -117,13 +121,15 @@ void DrawContext::AddDot(Vector2 centre, float radius, Color color) {
     float r = radius * box_.scale;
     if (r < 0.3f) return;
     if (software_) {
+        // Dots come ready coloured: tinting while copying is the slow way on the processor.
         int d = std::max(1, static_cast<int>(std::lround(2 * r)));
-        if (SDL_Texture* dot = sprites_.Dot(d)) {
+        if (SDL_Texture* dot = sprites_.Dot(d, ToSdl(color))) {
             int tw = d, th = d;
             SDL_QueryTexture(dot, nullptr, nullptr, &tw, &th);
             SDL_FPoint p = Pixel(centre);
-            Copy(dot, {0, 0, tw, th}, {p.x - d * 0.5f, p.y - d * 0.5f, static_cast<float>(d), static_cast<float>(d)}, 0,
-                 SDL_FLIP_NONE, color);
+            Copy(dot, {0, 0, tw, th}, {std::round(p.x - d * 0.5f), std::round(p.y - d * 0.5f), static_cast<float>(d),
+                                        static_cast<float>(d)},
+                 0, SDL_FLIP_NONE, Color::White());
         }
         ++stats_.particles;
         return;
@@ -147,8 +153,8 @@ void DrawContext::FlushDots() {
 void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                 const std::vector<int>* indices) {
     if (vertices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
+    ops_.Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices ? indices->data() : nullptr,
+                   indices ? static_cast<int>(indices->size()) : 0);
 }
 
 }  // namespace pelorin

@@ -1,10 +1,12 @@
 #pragma once
-// What the painters draw with during one frame: the renderer, the letterbox that maps the
-// logical screen (points, y up) to output pixels, and the sprite and text caches.
+// What the painters draw with during one frame: the list the frame is written into, the
+// letterbox that maps the logical screen (points, y up) to output pixels, and the sprite and
+// text caches.
 #include <SDL.h>
 
 #include <vector>
 
+#include "backends/sdl/frame_ops.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/math.h"
 
@@ -36,16 +38,16 @@ struct Quad {
 class DrawContext {
 public:
     // `software`: the renderer draws on the processor, where copies are fast and triangles slow.
-    DrawContext(SDL_Renderer* renderer, Letterbox box, SpriteCache& sprites, TextRenderer& texts, FontLibrary& fonts,
+    DrawContext(FrameOps& ops, Letterbox box, SpriteCache& sprites, TextRenderer& texts, FontLibrary& fonts,
                 bool software)
-        : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), fonts_(fonts), software_(software) {}
+        : ops_(ops), box_(box), sprites_(sprites), texts_(texts), fonts_(fonts), software_(software) {}
 
-    SDL_Renderer* Renderer() const { return renderer_; }
     const Letterbox& Box() const { return box_; }
     SpriteCache& Sprites() const { return sprites_; }
     TextRenderer& Texts() const { return texts_; }
     FontLibrary& Fonts() const { return fonts_; }
     DrawStats& Stats() { return stats_; }
+    bool Software() const { return software_; }
 
     SDL_FPoint Pixel(Vector2 logical) const {
         Vector2 p = box_.ToPixel(logical);
@@ -63,6 +65,13 @@ public:
     // Triangles in logical points with texture coordinates, one colour each vertex.
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices);
     SDL_Vertex Vertex(Vector2 logical, Color color, float u = 0, float v = 0) const;
+    // A label's texture over `quad`. The software renderer shows an upright label at the
+    // texture's own size when that is close (labels come in steps of size), as it scales slowly;
+    // `anchor` is the point of the label that stays put.
+    void DrawLabel(SDL_Texture* texture, int width, int height, const Quad& quad, Color color, Vector2 anchor);
+    // The colour to ask a label to be drawn in, and the colour to draw it with then.
+    unsigned LabelInk(Color c) const;
+    Color LabelTint(Color c) const { return software_ ? Color{1, 1, 1, c.a} : c; }
     // A soft round particle; dots may be held back and drawn together by FlushDots().
     void AddDot(Vector2 centre, float radius, Color color);
     void FlushDots();
@@ -73,7 +82,7 @@ public:
 private:
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, Color color);
 
-    SDL_Renderer* renderer_;
+    FrameOps& ops_;
     Letterbox box_;
     SpriteCache& sprites_;
     TextRenderer& texts_;

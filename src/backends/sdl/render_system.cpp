@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+#include <thread>
 
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/mesh_painter.h"
 #include "backends/sdl/scene_drawables.h"
 #include "backends/sdl/sprite_cache.h"
 #include "backends/sdl/text_renderer.h"
+#include "backends/sdl/texture_set.h"
 #include "backends/sdl/ui_painter.h"
 #include "backends/sdl/world_painter.h"
 #include "platform/camera.h"
@@ -20,32 +23,39 @@ SdlRenderSystem::SdlRenderSystem(Engine& engine) : engine_(engine) {}
 
 SdlRenderSystem::~SdlRenderSystem() { Detach(); }
 
-void SdlRenderSystem::Attach(SDL_Renderer* renderer, const std::string& dataDir) {
+void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& dataDir) {
     Detach();
-    renderer_ = renderer;
+    if (target.renderers.empty()) return;
+    target_ = target;
+    if (target_.bandRows.size() != target_.renderers.size()) target_.bandRows.assign(target_.renderers.size(), 0);
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+    software_ = SDL_GetRendererInfo(target_.renderers[0], &info) == 0 && info.name &&
+                std::string(info.name) == "software";
+    SDL_HasMMX();  // the blitters' look at the processor, made once before any band thread runs
     fonts_ = std::make_unique<FontLibrary>(dataDir);
-    sprites_ = std::make_unique<SpriteCache>(renderer, (std::filesystem::path(dataDir) / "art").string());
-    texts_ = std::make_unique<TextRenderer>(renderer, *fonts_);
+    textures_ = std::make_unique<TextureSet>(target_.renderers);
+    sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string());
+    texts_ = std::make_unique<TextRenderer>(*textures_, *fonts_);
 }
 
 void SdlRenderSystem::Detach() {
     texts_.reset();
     sprites_.reset();
+    textures_.reset();
     fonts_.reset();
-    renderer_ = nullptr;
+    ops_.Clear();
+    target_ = {};
 }
 
 void SdlRenderSystem::OnPhase(EnginePhase phase) {
-    if (phase == EnginePhase::Render && everyFrame_ && renderer_) DrawFrame();
+    if (phase == EnginePhase::Render && everyFrame_ && Attached()) DrawFrame();
 }
 
 void SdlRenderSystem::DrawFrame() {
-    if (!renderer_) return;
+    if (!Attached()) return;
     const Screen& screen = engine_.GetServices().screen;
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    int outW = target_.width, outH = target_.height;
+    if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
     SceneDrawables scene = SceneDrawables::Collect(engine_);
@@ -54,30 +64,44 @@ void SdlRenderSystem::DrawFrame() {
     for (Camera* c : scene.cameras)
         if (!perspective && !c->orthographic && c->IsActiveAndEnabled()) perspective = c;
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (letterbox_.width != outW || letterbox_.height != outH) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars beside the picture
-        SDL_RenderClear(renderer_);
-    }
-    SDL_Rect view{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
-    SDL_RenderSetClipRect(renderer_, &view);
-    SDL_Color bg = DrawContext::ToSdl(main ? main->backgroundColor : Color::Black());
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &view);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    DrawContext dc(renderer_, letterbox_, *sprites_, *texts_, *fonts_, software_);
+    ops_.Clear();
+    ops_.Fill({letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height},
+              DrawContext::ToSdl(main ? main->backgroundColor : Color::Black()));
+    DrawContext dc(ops_, letterbox_, *sprites_, *texts_, *fonts_, software_);
     if (!scene.meshes.empty())
         if (Camera* c = perspective ? perspective : main)
             MeshPainter::Draw(dc, *c, scene.meshes, static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (main) WorldPainter::Draw(dc, *main, scene);
     UiPainter::Draw(dc, engine_, scene);
-
-    SDL_RenderSetClipRect(renderer_, nullptr);
     stats_ = dc.Stats();
+
+    Play(outW, outH);
     sprites_->EndFrame();
     texts_->EndFrame();
+}
+
+void SdlRenderSystem::Play(int outW, int outH) {
+    auto& rs = target_.renderers;
+    if (rs.size() == 1) {
+        SDL_Renderer* r = rs[0];
+        SDL_RenderSetClipRect(r, nullptr);
+        if (letterbox_.width != outW || letterbox_.height != outH) {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars beside the picture
+            SDL_RenderClear(r);
+        }
+        SDL_Rect view{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
+        SDL_RenderSetClipRect(r, &view);
+        ops_.Play(r, 0, 0, outH, *textures_);
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // Bands: each renderer owns its rows and its textures, so they draw side by side.
+    auto rows = [&](std::size_t i) { return i + 1 < rs.size() ? target_.bandRows[i + 1] : outH; };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < rs.size(); ++i)
+        helpers.emplace_back([&, i] { ops_.Play(rs[i], static_cast<int>(i), target_.bandRows[i], rows(i), *textures_); });
+    ops_.Play(rs[0], 0, target_.bandRows[0], rows(0), *textures_);
+    for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace pelorin

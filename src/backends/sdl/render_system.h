@@ -1,12 +1,15 @@
 #pragma once
 // The desktop renderer as an engine system: after each frame's updates it draws the scene as it
 // stands, without changing any of it. Meshes come first through the perspective camera, then
-// the world through the main camera, then the canvases in their order. It draws only once a
-// host has attached an SDL renderer.
+// the world through the main camera, then the canvases in their order. The painters write the
+// frame down once; it is then played on the window's renderer, or on one software renderer per
+// band of rows, each on its own thread. It draws only once a host has attached a target.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/draw_context.h"
+#include "backends/sdl/frame_ops.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/engine_system.h"
 
@@ -18,6 +21,13 @@ class Engine;
 class FontLibrary;
 class SpriteCache;
 class TextRenderer;
+class TextureSet;
+
+struct RenderTarget {
+    std::vector<SDL_Renderer*> renderers;  // one, or one per band of a software frame
+    std::vector<int> bandRows;             // the first output row of each renderer's band
+    int width = 0, height = 0;             // the whole output; 0 asks the renderer (a window resizes)
+};
 
 class SdlRenderSystem : public EngineSystem {
 public:
@@ -25,10 +35,10 @@ public:
     ~SdlRenderSystem() override;
 
     // `dataDir` holds art/ (and, optionally, fonts/).
-    void Attach(SDL_Renderer* renderer, const std::string& dataDir);
-    // Frees every texture; call before the renderer goes.
+    void Attach(const RenderTarget& target, const std::string& dataDir);
+    // Frees every texture; call before the renderers go.
     void Detach();
-    bool Attached() const { return renderer_ != nullptr; }
+    bool Attached() const { return !target_.renderers.empty(); }
     // Off: frames are only drawn by DrawFrame() (a headless run draws its last frame only).
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
 
@@ -43,13 +53,17 @@ public:
     FontLibrary* Fonts() { return fonts_.get(); }
 
 private:
+    void Play(int outW, int outH);
+
     Engine& engine_;
-    SDL_Renderer* renderer_ = nullptr;
+    RenderTarget target_;
     bool everyFrame_ = true;
     bool software_ = false;
     std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextureSet> textures_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> texts_;
+    FrameOps ops_;
     Letterbox letterbox_;
     DrawStats stats_;
 };

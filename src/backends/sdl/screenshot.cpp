@@ -28,17 +28,29 @@ bool Screenshot::Save(SDL_Renderer* renderer, const SDL_Rect* area, const std::s
     }
     bool ok = SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
     if (!ok) error = SDL_GetError();
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        ok = IMG_SavePNG(s, path.c_str()) == 0;
-        if (!ok) {
-            error = std::string("cannot write ") + path + ": " + IMG_GetError();
-            std::filesystem::remove(path, ec);
-        }
-    }
+    if (ok) ok = SaveSurface(s, path, error);
     SDL_FreeSurface(s);
+    return ok;
+}
+
+bool Screenshot::SaveSurface(SDL_Surface* surface, const std::string& path, std::string& error) {
+    // No alpha: a screenshot is opaque whatever the alpha left in the picture.
+    SDL_Surface* s = surface->format->format == SDL_PIXELFORMAT_RGB24
+                         ? surface
+                         : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) {
+        error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        std::filesystem::remove(path, ec);
+    }
+    if (s != surface) SDL_FreeSurface(s);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <regex>
 
+#include "backends/sdl/texture_set.h"
 #include "platform/log.h"
 
 namespace pelorin {
@@ -62,44 +63,8 @@ float Number(const std::string& text) {
     return std::isfinite(v) && v > 0 ? v : 0;
 }
 
-bool Opaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (s->format->BytesPerPixel != 4) return false;
-    SDL_LockSurface(s);
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & s->format->Amask) != s->format->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(s);
-    return opaque;
-}
-
-SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s) {
-    if (!s) return nullptr;
-    // In the screen's own pixel order, so copying needs no shuffling of channels.
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        s = converted;
-        if (!s) return nullptr;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    if (t) {
-        // A picture with no see-through pixel (the backdrop) is copied without blending.
-        SDL_SetTextureBlendMode(t, Opaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    SDL_FreeSurface(s);
-    return t;
-}
-
 // A soft round dot `d` pixels across: solid in the middle, fading at the rim.
-SDL_Surface* DotSurface(int d);
+SDL_Surface* DotSurface(int d, Uint32 rgb = 0xFFFFFF, float alpha = 1);
 
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
@@ -112,15 +77,15 @@ void Fill(SDL_Surface* s, const std::function<Uint32(int, int)>& pixel) {
     SDL_UnlockSurface(s);
 }
 
-SDL_Surface* DotSurface(int d) {
+SDL_Surface* DotSurface(int d, Uint32 rgb, float alpha) {
     SDL_Surface* s = NewSurface(d, d);
     if (!s) return nullptr;
     float half = d * 0.5f;
     float rim = std::min(1.0f, 2.0f / half);  // about two pixels of soft edge, whatever the size
     Fill(s, [&](int x, int y) {
         float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-        float a = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / rim, 0.0f, 1.0f);
-        return (static_cast<Uint32>(a * 255) << 24) | 0x00FFFFFFu;
+        float a = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / rim, 0.0f, 1.0f) * alpha;
+        return (static_cast<Uint32>(a * 255 + 0.5f) << 24) | (rgb & 0x00FFFFFFu);
     });
     return s;
 }
@@ -179,28 +144,29 @@ SDL_Surface* TurnSurface(SDL_Surface* src, double degrees) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {
+SpriteCache::SpriteCache(TextureSet& textures, std::string artDir) : textures_(textures), artDir_(std::move(artDir)) {
     if (SDL_Surface* s = NewSurface(1, 1)) {
         Fill(s, [](int, int) { return 0xFFFFFFFFu; });
-        white_ = TextureOf(renderer_, s);
+        white_ = textures_.Make(s);
     }
-    dot_ = TextureOf(renderer_, DotSurface(64));
+    dot_ = textures_.Make(DotSurface(64), true);
     // Magenta and black squares with a frame: impossible to miss, and never mistaken for art.
     if (SDL_Surface* s = NewSurface(32, 32)) {
         Fill(s, [](int x, int y) {
             if (x < 2 || y < 2 || x > 29 || y > 29 || x == y || x == 31 - y) return 0xFFFFFFFFu;
             return ((x / 8 + y / 8) % 2) ? 0xFFFF00FFu : 0xFF101010u;
         });
-        placeholder_ = TextureOf(renderer_, s);
+        placeholder_ = textures_.Make(s);
     }
 }
 
 SpriteCache::~SpriteCache() {
-    for (auto& [name, list] : textures_)
+    for (auto& [name, list] : entries_)
         for (auto& e : list) Free(*e);
     for (SDL_Texture* t : {white_, dot_, placeholder_})
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [d, t] : dots_) SDL_DestroyTexture(t);
+        if (t) textures_.Destroy(t);
+    for (auto& [d, t] : dots_) textures_.Destroy(t);
+    for (auto& [k, dot] : coloredDots_) textures_.Destroy(dot.texture);
 }
 
 const SpriteCache::Source& SpriteCache::SourceOf(const std::string& name) {
@@ -246,24 +212,24 @@ SDL_Surface* SpriteCache::Rasterize(const std::string& name, int width, int heig
 }
 
 SDL_Texture* SpriteCache::Make(const std::string& name, int width, int height) {
-    SDL_Texture* t = TextureOf(renderer_, Rasterize(name, width, height));
+    SDL_Texture* t = textures_.Make(Rasterize(name, width, height));
     if (t) {
         ++rasterized_;
         auto e = std::make_unique<Entry>();
         *e = {name, t, width, height, frame_, nullptr, {}};
         byTexture_[t] = e.get();
-        textures_[name].push_back(std::move(e));
+        entries_[name].push_back(std::move(e));
     }
     return t;
 }
 
 void SpriteCache::Free(Entry& e) {
-    for (auto& [b, turn] : e.turns) SDL_DestroyTexture(turn.texture);
+    for (auto& [b, turn] : e.turns) textures_.Destroy(turn.texture);
     e.turns.clear();
     if (e.pixels) SDL_FreeSurface(e.pixels);
     e.pixels = nullptr;
     byTexture_.erase(e.texture);
-    SDL_DestroyTexture(e.texture);
+    textures_.Destroy(e.texture);
     e.texture = nullptr;
 }
 
@@ -274,7 +240,7 @@ SpriteImage SpriteCache::Get(const std::string& name, int width, int height) {
     const Source& src = SourceOf(name);
     if (src.missing) return {placeholder_, 32, 32, true};
 
-    std::vector<std::unique_ptr<Entry>>& list = textures_[name];
+    std::vector<std::unique_ptr<Entry>>& list = entries_[name];
     Entry* best = nullptr;
     float bestScore = 1e9f;
     for (auto& owned : list) {
@@ -314,7 +280,7 @@ SpriteImage SpriteCache::Get(const std::string& name, int width, int height) {
 void SpriteCache::EndFrame() {
     ++frame_;
     budget_ = turnBudget_ = 0;
-    for (auto& [name, list] : textures_)
+    for (auto& [name, list] : entries_)
         std::erase_if(list, [&](const std::unique_ptr<Entry>& e) {
             if (frame_ - e->lastUsed > kUnusedFramesKept) {
                 Free(*e);
@@ -322,7 +288,7 @@ void SpriteCache::EndFrame() {
             }
             std::erase_if(e->turns, [&](const auto& kv) {
                 if (frame_ - kv.second.lastUsed <= kUnusedTurnsKept) return false;
-                SDL_DestroyTexture(kv.second.texture);
+                textures_.Destroy(kv.second.texture);
                 return true;
             });
             if (e->turns.empty() && e->pixels) {
@@ -332,19 +298,36 @@ void SpriteCache::EndFrame() {
             return false;
         });
     std::erase_if(pending_, [&](const auto& kv) { return frame_ - kv.second.lastFrame > 2; });
+    std::erase_if(coloredDots_, [&](const auto& kv) {
+        if (frame_ - kv.second.lastUsed <= kUnusedTurnsKept) return false;
+        if (kv.second.texture) textures_.Destroy(kv.second.texture);
+        return true;
+    });
 }
 
 SDL_Texture* SpriteCache::Dot(int diameter) {
     diameter = std::clamp(diameter, 1, kLargestDot);
     if (auto it = dots_.find(diameter); it != dots_.end()) return it->second;
-    SDL_Texture* t = TextureOf(renderer_, DotSurface(diameter));
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return dots_[diameter] = t;
+    return dots_[diameter] = textures_.Make(DotSurface(diameter), true);
+}
+
+SDL_Texture* SpriteCache::Dot(int diameter, SDL_Color c) {
+    diameter = std::clamp(diameter, 1, kLargestDot);
+    int alphaStep = (c.a + 4) / 8;  // 33 steps of fade are plenty for a dot
+    std::uint64_t key = (static_cast<std::uint64_t>(diameter) << 32) | (static_cast<std::uint64_t>(alphaStep) << 24) |
+                        (static_cast<std::uint64_t>(c.r) << 16) | (c.g << 8) | c.b;
+    ColoredDot& dot = coloredDots_[key];
+    if (!dot.texture) {
+        Uint32 rgb = (static_cast<Uint32>(c.r) << 16) | (c.g << 8) | c.b;
+        dot.texture = textures_.Make(DotSurface(diameter, rgb, std::min(1.0f, alphaStep * 8 / 255.0f)), true);
+    }
+    dot.lastUsed = frame_;
+    return dot.texture;
 }
 
 std::size_t SpriteCache::TextureCount() const {
     std::size_t n = 0;
-    for (const auto& [name, list] : textures_)
+    for (const auto& [name, list] : entries_)
         for (const auto& e : list) n += 1 + e->turns.size();
     return n;
 }
@@ -365,7 +348,7 @@ SDL_Texture* SpriteCache::Turned(SDL_Texture* upright, int bucket, int buckets, 
             if (!e.pixels) return nullptr;
         }
         SDL_Surface* turned = TurnSurface(e.pixels, 360.0 * bucket / buckets);
-        SDL_Texture* t = TextureOf(renderer_, turned);
+        SDL_Texture* t = textures_.Make(turned, true);
         if (!t) return nullptr;
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);

@@ -13,11 +13,13 @@
 
 #include "platform/math.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Color;
 
 namespace pelorin {
+
+class TextureSet;
 
 struct SpriteImage {
     SDL_Texture* texture = nullptr;
@@ -27,7 +29,7 @@ struct SpriteImage {
 
 class SpriteCache {
 public:
-    SpriteCache(SDL_Renderer* renderer, std::string artDir);
+    SpriteCache(TextureSet& textures, std::string artDir);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -44,6 +46,7 @@ public:
     SDL_Texture* White() const { return white_; }  // one opaque white pixel: flat colours
     SDL_Texture* Dot() const { return dot_; }      // a soft round dot: particles
     SDL_Texture* Dot(int diameter);                // the same drawn at a size, to copy unscaled
+    SDL_Texture* Dot(int diameter, SDL_Color color);  // and in a colour (alpha in steps), to copy as it is
 
     // A sprite texture from Get() turned clockwise by `bucket` of `buckets` steps of a full turn,
     // with a clear rim; its size comes back in `width` and `height`. Null when the texture is not
@@ -82,10 +85,10 @@ private:
     const Source& SourceOf(const std::string& name);
     SDL_Texture* Make(const std::string& name, int width, int height);
 
-    SDL_Renderer* renderer_;
+    TextureSet& textures_;
     std::string artDir_;
     std::unordered_map<std::string, Source> sources_;
-    std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> textures_;
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> entries_;
     std::unordered_map<SDL_Texture*, Entry*> byTexture_;
     std::unordered_map<std::string, Pending> pending_;
     std::unordered_set<std::string> reported_;
@@ -93,6 +96,11 @@ private:
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<int, SDL_Texture*> dots_;
+    struct ColoredDot {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, ColoredDot> coloredDots_;
     std::int64_t frame_ = 0;
     int budget_ = 0, turnBudget_ = 0;
     int rasterized_ = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "backends/sdl/font_library.h"
+#include "backends/sdl/texture_set.h"
 #include "backends/sdl/utf8.h"
 
 namespace pelorin {
@@ -55,8 +56,8 @@ void Prepare(TTF_Font* font, const TextRun& run) {
     TTF_SetFontScriptName(font, run.script);
 }
 
-// White with the glyph coverage as alpha, merged so touching runs do not cut each other.
-void MergeAlpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+// The ink colour with the glyph coverage as alpha, merged so touching runs do not cut each other.
+void MergeAlpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, Uint32 ink) {
     SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888
                          ? src
                          : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -71,7 +72,7 @@ void MergeAlpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
             int tx = dx + x;
             if (tx < 0 || tx >= dst->w) continue;
             Uint32 a = srow[x] >> 24;
-            if (a > (drow[tx] >> 24)) drow[tx] = (a << 24) | 0x00FFFFFFu;
+            if (a > (drow[tx] >> 24)) drow[tx] = (a << 24) | ink;
         }
     }
     SDL_UnlockSurface(s);
@@ -80,11 +81,11 @@ void MergeAlpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextRenderer::TextRenderer(TextureSet& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, e] : cache_)
-        if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+        if (e.image.texture) textures_.Destroy(e.image.texture);
 }
 
 std::vector<TextRun> TextRenderer::Runs(const std::u32string& line, const std::vector<int>& chain) {
@@ -208,7 +209,8 @@ SDL_Surface* TextRenderer::RenderSurface(const std::string& text, const TextStyl
 
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;
-    SDL_FillRect(block, nullptr, 0x00FFFFFFu);  // transparent white: no dark fringe when filtered
+    const Uint32 ink = style.ink & 0x00FFFFFFu;
+    SDL_FillRect(block, nullptr, ink);  // transparent ink: no dark fringe when filtered
     SDL_LockSurface(block);
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < laid.size(); ++i) {
@@ -219,7 +221,7 @@ SDL_Surface* TextRenderer::RenderSurface(const std::string& text, const TextStyl
             if (font && lr.width > 0) {
                 Prepare(font, lr.run);
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, Utf8::Encode(lr.run.text).c_str(), white)) {
-                    MergeAlpha(s, block, x, top + ascent - TTF_FontAscent(font));
+                    MergeAlpha(s, block, x, top + ascent - TTF_FontAscent(font), ink);
                     SDL_FreeSurface(s);
                 }
             }
@@ -232,11 +234,11 @@ SDL_Surface* TextRenderer::RenderSurface(const std::string& text, const TextStyl
 }
 
 const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& style) {
-    if (text.empty() || !renderer_) return nullptr;
+    if (text.empty()) return nullptr;
     std::string key = text;
     key += '\x1f';
     key += style.font + '\x1f' + std::to_string(style.pixelSize) + '\x1f' + std::to_string(style.wrapWidth) + '\x1f' +
-           std::to_string(style.align);
+           std::to_string(style.align) + '\x1f' + std::to_string(style.ink);
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.image.texture ? &it->second.image : nullptr;
@@ -245,13 +247,8 @@ const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& sty
     Entry e;
     e.lastUsed = frame_;
     if (SDL_Surface* s = RenderSurface(text, style, &e.image)) {
-        e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
-        if (e.image.texture) {
-            SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(e.image.texture, SDL_ScaleModeLinear);
-            ++texturesMade_;
-        }
+        e.image.texture = textures_.Make(s, true);
+        if (e.image.texture) ++texturesMade_;
     }
     auto& stored = cache_[key] = e;
     return stored.image.texture ? &stored.image : nullptr;
@@ -272,7 +269,7 @@ void TextRenderer::EndFrame() {
 void TextRenderer::Evict(std::int64_t unusedFrames) {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > unusedFrames) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            if (it->second.image.texture) textures_.Destroy(it->second.image.texture);
             it = cache_.erase(it);
         } else {
             ++it;

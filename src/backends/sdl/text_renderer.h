@@ -9,19 +9,22 @@
 
 #include "backends/sdl/text_runs.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
 namespace pelorin {
 
 class FontLibrary;
+class TextureSet;
 
 struct TextStyle {
     std::string font = "default";
     int pixelSize = 32;  // the em size in output pixels
     int wrapWidth = 0;   // pixels; 0 keeps each paragraph on one line
     int align = 0;       // lines inside the block: -1 left, 0 centre, 1 right
+    // The glyphs' colour, 0xRRGGBB. White lets the drawing colour tint the label; a coloured
+    // label suits the software renderer, which is slow at tinting.
+    unsigned ink = 0xFFFFFF;
 };
 
 struct TextImage {
@@ -33,7 +36,7 @@ struct TextImage {
 
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    TextRenderer(TextureSet& textures, FontLibrary& fonts);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -65,7 +68,7 @@ private:
     int RunWidth(const TextRun& run, const std::vector<int>& chain, int size);
     void Evict(std::int64_t unusedFrames);
 
-    SDL_Renderer* renderer_;
+    TextureSet& textures_;
     FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::int64_t frame_ = 0;

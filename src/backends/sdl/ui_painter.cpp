@@ -216,6 +216,7 @@ void UiPainter::DrawLabel(DrawContext& dc, const std::string& text, const std::s
     TextStyle style;
     style.font = font;
     style.align = AnchorFraction::Align(alignment);
+    style.ink = dc.LabelInk(color);
     const TextImage* img = nullptr;
     float k = 1, px = wanted;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -239,7 +240,7 @@ void UiPainter::DrawLabel(DrawContext& dc, const std::string& text, const std::s
         float w = img->width * k / scale, h = img->height * k / scale;
         q = Quad::Of({at.x - a.x * w, at.y - a.y * h, w, h});
     }
-    dc.DrawQuad(img->texture, q, color);
+    dc.DrawLabel(img->texture, img->width, img->height, q, dc.LabelTint(color), {a.x, a.y});
     ++dc.Stats().texts;
 }
 

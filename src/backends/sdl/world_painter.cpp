@@ -75,6 +75,7 @@ void WorldPainter::DrawText(DrawContext& dc, const Camera& cam, const WorldText&
     style.font = wt.font;
     style.pixelSize = TextRenderer::QuantizeSize(linePixels / dc.Fonts().LineHeightPerPixel(chain[0]));
     style.align = AnchorFraction::Align(wt.anchor);
+    style.ink = dc.LabelInk(wt.color);
     const TextImage* img = dc.Texts().Get(wt.text, style);
     if (!img || img->lineHeight <= 0) return;
     float h = wt.size * img->height / img->lineHeight, w = wt.size * img->width / img->lineHeight;
@@ -83,7 +84,7 @@ void WorldPainter::DrawText(DrawContext& dc, const Camera& cam, const WorldText&
     const Vector3 local[4] = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
     Quad q;
     if (!ProjectQuad(cam, t, local, q) || !dc.OnScreen(q.Bounds())) return;
-    dc.DrawQuad(img->texture, q, wt.color);
+    dc.DrawLabel(img->texture, img->width, img->height, q, dc.LabelTint(wt.color), {a.x, a.y});
     ++dc.Stats().texts;
 }
 

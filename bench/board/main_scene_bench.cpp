@@ -1,0 +1,66 @@
+// One frame of the real main scene at its busiest: the largest board (the last player level) with
+// every cell in use holding a plane and every flight slot taken, planes lapping the track and
+// paying at the end line. No drawing: this is the game's own work per frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "board/game_manager.h"
+#include "flight/game_moving_manager.h"
+#include "localization/application_language.h"
+#include "persistence/player_data.h"
+#include "scenes/game_data_boot.h"
+#include "scenes/game_scenes.h"
+#include "testkit/test_world.h"
+
+namespace {
+
+using namespace pelorin;
+
+void BM_MainSceneFrame(benchmark::State& state) {
+    testing::TestWorld world;
+    Engine& engine = world.GetEngine();
+    const Resources& resources = engine.GetServices().resources;
+    if (std::string error = GameDataBoot::LoadGameData(resources); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    PlayerData::Load();
+    PlayerData::Level = 40;
+    PlayerData::SaveLevel();
+    // Sixteen planes of different levels (nothing to merge); the first eight saved as flying.
+    int level = 1;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y, ++level) {
+            PlayerData::SaveItemStatic(level, x, y);
+            PlayerData::SaveItemMoving(level <= 8 ? level : -1, x, y);
+        }
+    RegisterGameScenes(engine.Scenes());
+    engine.Scenes().LoadScene(GameScenes::SceneInit);
+    world.Step(120);  // the scene starts, the planes take off and reach full speed
+
+    const GameManager* board = GameManager::Instance.Get();
+    const GameMovingManager* track = GameMovingManager::Instance.Get();
+    if (!board || !track) {
+        state.SkipWithError("the main scene did not start");
+        return;
+    }
+    int cells = 0;
+    for (int x = 0; x < board->_Column; ++x)
+        for (int y = 0; y < board->_Row; ++y) cells += board->IsExistsNodeInGrid(x, y) ? 1 : 0;
+
+    for (auto _ : state) world.Step(1);
+
+    state.counters["cells"] = cells;
+    state.counters["usable"] = board->_MaxNodeActive;
+    state.counters["flying"] = static_cast<double>(track->_IMovingObject.size());
+    state.counters["slots"] = board->_MaxBaseActive;
+    state.counters["objects"] = static_cast<double>(engine.Objects().size());
+}
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

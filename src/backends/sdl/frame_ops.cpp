@@ -1,0 +1,113 @@
+#include "backends/sdl/frame_ops.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/texture_set.h"
+
+namespace pelorin {
+
+void FrameOps::Clear() {
+    ops_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void FrameOps::Fill(const SDL_Rect& rect, SDL_Color color) {
+    Op op{Kind::Fill};
+    op.color = color;
+    op.src = rect;
+    op.top = static_cast<float>(rect.y);
+    op.bottom = static_cast<float>(rect.y + rect.h);
+    ops_.push_back(op);
+}
+
+void FrameOps::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
+                    SDL_Color color) {
+    Op op{Kind::Copy};
+    op.texture = texture;
+    op.src = src;
+    op.dst = dst;
+    op.angle = angle;
+    op.flip = static_cast<Uint8>(flip);
+    op.color = color;
+    float cy = dst.y + dst.h * 0.5f;
+    float reach = angle == 0 ? dst.h * 0.5f : std::sqrt(dst.w * dst.w + dst.h * dst.h) * 0.5f;
+    op.top = cy - reach - 1;
+    op.bottom = cy + reach + 1;
+    ops_.push_back(op);
+}
+
+void FrameOps::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                         int indexCount) {
+    if (count <= 0) return;
+    Op op{Kind::Triangles};
+    op.texture = texture;
+    op.firstVertex = static_cast<int>(vertices_.size());
+    op.vertexCount = count;
+    op.firstIndex = static_cast<int>(indices_.size());
+    op.indexCount = indices ? indexCount : 0;
+    op.top = vertices[0].position.y;
+    op.bottom = op.top;
+    for (int i = 0; i < count; ++i) {
+        op.top = std::min(op.top, vertices[i].position.y);
+        op.bottom = std::max(op.bottom, vertices[i].position.y);
+    }
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
+    ops_.push_back(op);
+}
+
+void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const TextureSet& textures) const {
+    const float shift = static_cast<float>(firstRow);
+    std::vector<SDL_Vertex> moved;
+    for (const Op& op : ops_) {
+        if (op.bottom < firstRow || op.top > endRow) continue;  // wholly in another band
+        SDL_Texture* t = textures.On(op.texture, index);
+        if (op.texture && !t) continue;
+        switch (op.kind) {
+            case Kind::Fill: {
+                SDL_Rect rect = op.src;
+                rect.y -= firstRow;
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+                SDL_RenderFillRect(r, &rect);
+                break;
+            }
+            case Kind::Copy: {
+                // Opaque pictures are copied without blending; a fading one needs blending back.
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureBlendMode(t, &mode);
+                bool reblend = mode == SDL_BLENDMODE_NONE && op.color.a < 255;
+                if (reblend) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(t, op.color.r, op.color.g, op.color.b);
+                SDL_SetTextureAlphaMod(t, op.color.a);
+                SDL_FRect dst = op.dst;
+                dst.y -= shift;
+                if (op.flip == SDL_FLIP_NONE && op.angle == 0)
+                    SDL_RenderCopyF(r, t, &op.src, &dst);
+                else
+                    SDL_RenderCopyExF(r, t, &op.src, &dst, op.angle, nullptr, static_cast<SDL_RendererFlip>(op.flip));
+                SDL_SetTextureColorMod(t, 255, 255, 255);
+                SDL_SetTextureAlphaMod(t, 255);
+                if (reblend) SDL_SetTextureBlendMode(t, mode);
+                break;
+            }
+            case Kind::Triangles: {
+                moved.assign(vertices_.begin() + op.firstVertex, vertices_.begin() + op.firstVertex + op.vertexCount);
+                for (SDL_Vertex& v : moved) v.position.y -= shift;
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                if (t) SDL_GetTextureBlendMode(t, &mode);
+                if (t && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(r, t, moved.data(), op.vertexCount,
+                                   op.indexCount ? indices_.data() + op.firstIndex : nullptr, op.indexCount);
+                if (t && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(t, mode);
+                break;
+            }
+        }
+    }
+    SDL_RenderFlush(r);
+}
+
+}  // namespace pelorin

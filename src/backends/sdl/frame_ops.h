@@ -1,0 +1,42 @@
+#pragma once
+// A frame's drawing, written down by the painters and then played on one renderer, or on
+// several at once, each drawing its band of rows of a software frame on its own thread.
+#include <SDL.h>
+
+#include <vector>
+
+namespace pelorin {
+
+class TextureSet;
+
+class FrameOps {
+public:
+    void Clear();
+    void Fill(const SDL_Rect& rect, SDL_Color color);  // no blending
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, SDL_Color color);
+    void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+    std::size_t Size() const { return ops_.size(); }
+
+    // Plays the frame on `renderer`, which draws output rows from `firstRow` (its own row 0)
+    // up to `endRow`, with the textures of renderer `index` of `textures`.
+    void Play(SDL_Renderer* renderer, int index, int firstRow, int endRow, const TextureSet& textures) const;
+
+private:
+    enum class Kind : Uint8 { Fill, Copy, Triangles };
+    struct Op {
+        Kind kind;
+        Uint8 flip = 0;
+        SDL_Color color{255, 255, 255, 255};
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        float top = 0, bottom = 0;  // the output rows it may touch
+    };
+    std::vector<Op> ops_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace pelorin
