@@ -45,7 +45,7 @@ void DecorContent::Build() {
 
     SceneObject* glint = SceneFactory::Node("RunwayGlint", nullptr, {0, L::RunwayPosition.y + 0.22f, 0});
     SceneFactory::Sprite(*glint, "fx_sparkle", {0.32f, 0.32f}, L::Order::Runway + 1, {1, 1, 1, 0.8f});
-    Patrol(*glint, -2.7f, 2.7f);
+    Patrol(*glint, -2.4f, 2.4f);
 }
 
 }  // namespace pelorin

@@ -39,9 +39,9 @@ struct SceneLayout {
     // Flight line: a runway under the board. The drop rectangle reaches from just below the
     // board's lowest touch area down past the runway; the slot markers sit along the runway.
     static constexpr Vector3 RunwayPosition{0, -2.75f, 0};
-    static constexpr Vector2 RunwaySprite{6.0f, 0.9f};
+    static constexpr Vector2 RunwaySprite{5.4f, 0.82f};
     static constexpr Vector3 FlightLinePosition{0, -2.85f, 0};
-    static constexpr float FlightLineWidth = 6.4f;
+    static constexpr float FlightLineWidth = 6.0f;
     static constexpr float FlightLineHeight = 1.6f;
     // The markers are laid out along the flight line's own y axis, which the scene turns to run
     // along the runway; the line's node is scaled so that a marker is half a unit wide.

@@ -56,6 +56,7 @@ app::Options Headless(const TempDir& dir) {
     app::Options o;
     o.headless = true;
     o.saveDir = dir.String();
+    o.dataDir = PELORIN_DATA_DIR;  // the game's boot reads the data files
     return o;
 }
 

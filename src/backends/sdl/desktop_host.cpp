@@ -36,9 +36,6 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
         target.renderers = {renderer_};
     } else {
         target.renderers = bandRenderers_;
-        for (SDL_Surface* b : bandSurfaces_)
-            target.bandRows.push_back(static_cast<int>((static_cast<Uint8*>(b->pixels) - static_cast<Uint8*>(surface_->pixels)) /
-                                                       surface_->pitch));
         target.width = surface_->w;
         target.height = surface_->h;
     }
@@ -113,11 +110,10 @@ void DesktopHost::OpenOffscreen() {
     int bands = options_.bands > 0 ? options_.bands
                                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
     bands = std::clamp(bands, 1, std::max(1, surface_->h / 64));
+    // Each band's renderer gets its own view of the same pixels, so each can clip to its rows.
     for (int i = 0; i < bands; ++i) {
-        int first = surface_->h * i / bands, end = surface_->h * (i + 1) / bands;
-        SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface_->pixels) + first * surface_->pitch,
-                                                               surface_->w, end - first, 32, surface_->pitch,
-                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(surface_->pixels, surface_->w, surface_->h, 32,
+                                                               surface_->pitch, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = band ? SDL_CreateSoftwareRenderer(band) : nullptr;
         if (band) bandSurfaces_.push_back(band);
         if (!r) {

@@ -19,6 +19,7 @@ void FrameOps::Fill(const SDL_Rect& rect, SDL_Color color) {
     op.src = rect;
     op.top = static_cast<float>(rect.y);
     op.bottom = static_cast<float>(rect.y + rect.h);
+    op.cost = 0.2f * rect.w * rect.h;
     ops_.push_back(op);
 }
 
@@ -35,6 +36,7 @@ void FrameOps::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     float reach = angle == 0 ? dst.h * 0.5f : std::sqrt(dst.w * dst.w + dst.h * dst.h) * 0.5f;
     op.top = cy - reach - 1;
     op.bottom = cy + reach + 1;
+    op.cost = dst.w * dst.h * (angle == 0 ? 1.0f : 4.0f) + 200;
     ops_.push_back(op);
 }
 
@@ -47,19 +49,46 @@ void FrameOps::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int c
     op.vertexCount = count;
     op.firstIndex = static_cast<int>(indices_.size());
     op.indexCount = indices ? indexCount : 0;
+    float left = vertices[0].position.x, right = left;
     op.top = vertices[0].position.y;
     op.bottom = op.top;
     for (int i = 0; i < count; ++i) {
         op.top = std::min(op.top, vertices[i].position.y);
         op.bottom = std::max(op.bottom, vertices[i].position.y);
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
     }
+    op.cost = 2.0f * (right - left) * (op.bottom - op.top) + 100.0f * (indices ? indexCount : count) / 3;
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
     ops_.push_back(op);
 }
 
+std::vector<int> FrameOps::Split(int height, int parts) const {
+    std::vector<int> first{0};
+    if (parts <= 1 || height <= 0) return first;
+    std::vector<float> rows(height + 1, 0);
+    for (const Op& op : ops_) {
+        int a = std::clamp(static_cast<int>(op.top), 0, height - 1), b = std::clamp(static_cast<int>(op.bottom), a, height - 1);
+        float share = op.cost / (b - a + 1);
+        for (int y = a; y <= b; ++y) rows[y] += share;
+    }
+    float total = 0;
+    for (float v : rows) total += v;
+    float sum = 0;
+    int y = 0;
+    for (int part = 1; part < parts; ++part) {
+        float goal = total * part / parts;
+        while (y < height - 1 && sum + rows[y] < goal) sum += rows[y++];
+        first.push_back(std::max(first.back() + 1, y));
+    }
+    return first;
+}
+
 void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const TextureSet& textures) const {
-    const float shift = static_cast<float>(firstRow);
+    const float shift = 0;  // every band's renderer sees the whole picture, clipped to its rows
+    SDL_Rect rows{0, firstRow, 1 << 15, endRow - firstRow};
+    SDL_RenderSetClipRect(r, &rows);
     std::vector<SDL_Vertex> moved;
     for (const Op& op : ops_) {
         if (op.bottom < firstRow || op.top > endRow) continue;  // wholly in another band
@@ -108,6 +137,7 @@ void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const 
         }
     }
     SDL_RenderFlush(r);
+    SDL_RenderSetClipRect(r, nullptr);
 }
 
 }  // namespace pelorin

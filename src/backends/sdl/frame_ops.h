@@ -17,9 +17,12 @@ public:
     void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
     std::size_t Size() const { return ops_.size(); }
 
-    // Plays the frame on `renderer`, which draws output rows from `firstRow` (its own row 0)
-    // up to `endRow`, with the textures of renderer `index` of `textures`.
+    // Plays the rows from `firstRow` up to `endRow` of the frame on `renderer`, with the textures
+    // of renderer `index` of `textures`.
     void Play(SDL_Renderer* renderer, int index, int firstRow, int endRow, const TextureSet& textures) const;
+    // Where to cut `height` rows into `parts` bands of about equal work, judged by the area
+    // each piece of drawing covers: the first row of each band.
+    std::vector<int> Split(int height, int parts) const;
 
 private:
     enum class Kind : Uint8 { Fill, Copy, Triangles };
@@ -33,6 +36,7 @@ private:
         double angle = 0;
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         float top = 0, bottom = 0;  // the output rows it may touch
+        float cost = 0;             // about how much work it is, for sharing the rows out
     };
     std::vector<Op> ops_;
     std::vector<SDL_Vertex> vertices_;

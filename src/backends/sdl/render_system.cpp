@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <chrono>
+#include <cstdio>
 
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/mesh_painter.h"
@@ -27,7 +29,6 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     Detach();
     if (target.renderers.empty()) return;
     target_ = target;
-    if (target_.bandRows.size() != target_.renderers.size()) target_.bandRows.assign(target_.renderers.size(), 0);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(target_.renderers[0], &info) == 0 && info.name &&
                 std::string(info.name) == "software";
@@ -58,6 +59,7 @@ void SdlRenderSystem::DrawFrame() {
     if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
+    auto p0 = std::chrono::steady_clock::now();
     SceneDrawables scene = SceneDrawables::Collect(engine_);
     Camera* main = Camera::Main();
     Camera* perspective = main && !main->orthographic ? main : nullptr;
@@ -74,6 +76,8 @@ void SdlRenderSystem::DrawFrame() {
     if (main) WorldPainter::Draw(dc, *main, scene);
     UiPainter::Draw(dc, engine_, scene);
     stats_ = dc.Stats();
+    static double psum; static int pn; psum += std::chrono::duration<double>(std::chrono::steady_clock::now()-p0).count();
+    if (++pn % 100 == 0) { fprintf(stderr, "paint %.2f ms\n", psum*10); psum=0; }
 
     Play(outW, outH);
     sprites_->EndFrame();
@@ -89,18 +93,22 @@ void SdlRenderSystem::Play(int outW, int outH) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars beside the picture
             SDL_RenderClear(r);
         }
-        SDL_Rect view{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
-        SDL_RenderSetClipRect(r, &view);
-        ops_.Play(r, 0, 0, outH, *textures_);
-        SDL_RenderSetClipRect(r, nullptr);
+        ops_.Play(r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
         return;
     }
-    // Bands: each renderer owns its rows and its textures, so they draw side by side.
-    auto rows = [&](std::size_t i) { return i + 1 < rs.size() ? target_.bandRows[i + 1] : outH; };
+    // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
+    // the work is halved (the board and the HUD are not spread evenly down the screen).
+    std::vector<int> first = ops_.Split(outH, static_cast<int>(rs.size()));
+    if (getenv("SPLITAT")) first[1] = atoi(getenv("SPLITAT"));
+    auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < rs.size(); ++i)
-        helpers.emplace_back([&, i] { ops_.Play(rs[i], static_cast<int>(i), target_.bandRows[i], rows(i), *textures_); });
-    ops_.Play(rs[0], 0, target_.bandRows[0], rows(0), *textures_);
+    static double tsum[4]; static int tn;
+    for (std::size_t i = 1; i < first.size(); ++i)
+        helpers.emplace_back([&, i] { auto t0=std::chrono::steady_clock::now(); ops_.Play(rs[i], static_cast<int>(i), first[i], end(i), *textures_); tsum[i]+=std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count(); });
+    auto t0=std::chrono::steady_clock::now();
+    ops_.Play(rs[0], 0, first[0], end(0), *textures_);
+    tsum[0]+=std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count();
+    if (++tn % 100 == 0) { fprintf(stderr, "split %d: band0 %.2f ms band1 %.2f ms\n", first.size()>1?first[1]:-1, tsum[0]*10, tsum[1]*10); tsum[0]=tsum[1]=0; }
     for (std::thread& t : helpers) t.join();
 }
 

@@ -24,9 +24,9 @@ class TextRenderer;
 class TextureSet;
 
 struct RenderTarget {
-    std::vector<SDL_Renderer*> renderers;  // one, or one per band of a software frame
-    std::vector<int> bandRows;             // the first output row of each renderer's band
-    int width = 0, height = 0;             // the whole output; 0 asks the renderer (a window resizes)
+    // One, or several software renderers drawing the same picture, each a band of its rows.
+    std::vector<SDL_Renderer*> renderers;
+    int width = 0, height = 0;  // the whole output; 0 asks the renderer (a window resizes)
 };
 
 class SdlRenderSystem : public EngineSystem {

@@ -91,7 +91,8 @@ SDL_Surface* DotSurface(int d, Uint32 rgb, float alpha) {
 }
 
 // `src` turned clockwise on screen by `degrees`, sampled between pixels with the colours
-// weighted by their cover so edges do not darken.
+// weighted by their cover so edges do not darken. Fixed point, with a quick way for the
+// inside of the picture, where all four neighbours are solid.
 SDL_Surface* TurnSurface(SDL_Surface* src, double degrees) {
     double a = degrees * kPi / 180.0, c = std::cos(a), s = std::sin(a);
     int w = src->w, h = src->h;
@@ -101,40 +102,57 @@ SDL_Surface* TurnSurface(SDL_Surface* src, double degrees) {
     if (!out) return nullptr;
     SDL_LockSurface(src);
     SDL_LockSurface(out);
+    const int pitch = src->pitch / 4;
+    const Uint32* pixels = static_cast<const Uint32*>(src->pixels);
     auto texel = [&](int x, int y) -> Uint32 {
-        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch)[x];
+        return x < 0 || y < 0 || x >= w || y >= h ? 0u : pixels[y * pitch + x];
     };
-    double cx = tw * 0.5, cy = th * 0.5, hx = w * 0.5, hy = h * 0.5;
+    constexpr double kOne = 65536.0;
+    const std::int64_t stepX = std::llround(c * kOne), stepY = std::llround(-s * kOne);
+    double cx = tw * 0.5, cy = th * 0.5, hx = w * 0.5 - 0.5, hy = h * 0.5 - 0.5;
     for (int y = 0; y < th; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        double dy = y + 0.5 - cy;
-        for (int x = 0; x < tw; ++x) {
-            double dx = x + 0.5 - cx;
-            double sx = c * dx + s * dy + hx - 0.5, sy = -s * dx + c * dy + hy - 0.5;
-            if (sx <= -1 || sy <= -1 || sx >= w || sy >= h) {
+        double dy = y + 0.5 - cy, dx = 0.5 - cx;
+        // Source position of this row's first pixel (16.16); it moves by (c, -s) per pixel.
+        std::int64_t sx = std::llround((c * dx + s * dy + hx) * kOne), sy = std::llround((-s * dx + c * dy + hy) * kOne);
+        for (int x = 0; x < tw; ++x, sx += stepX, sy += stepY) {
+            std::int64_t ix = sx >> 16, iy = sy >> 16;  // floor, also below zero
+            if (ix < -1 || iy < -1 || ix >= w || iy >= h) {
                 row[x] = 0;
                 continue;
             }
-            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            int fx = static_cast<int>((sx - x0) * 256), fy = static_cast<int>((sy - y0) * 256);
-            Uint32 p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
-            int wt[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
-            Uint64 sa = 0, sr = 0, sg = 0, sb = 0;
-            for (int k = 0; k < 4; ++k) {
-                Uint64 al = (p[k] >> 24) * static_cast<Uint64>(wt[k]);
-                sa += al;
-                sr += ((p[k] >> 16) & 0xFF) * al;
-                sg += ((p[k] >> 8) & 0xFF) * al;
-                sb += (p[k] & 0xFF) * al;
+            int x0 = static_cast<int>(ix), y0 = static_cast<int>(iy);
+            Uint32 fx = static_cast<Uint32>(sx >> 8) & 0xFF, fy = static_cast<Uint32>(sy >> 8) & 0xFF;
+            Uint32 p0, p1, p2, p3;
+            if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+                const Uint32* q = pixels + y0 * pitch + x0;
+                p0 = q[0], p1 = q[1], p2 = q[pitch], p3 = q[pitch + 1];
+            } else {
+                p0 = texel(x0, y0), p1 = texel(x0 + 1, y0), p2 = texel(x0, y0 + 1), p3 = texel(x0 + 1, y0 + 1);
             }
-            if (sa == 0) {
+            Uint32 w0 = (256 - fx) * (256 - fy), w1 = fx * (256 - fy), w2 = (256 - fx) * fy, w3 = fx * fy;  // sum 65536
+            if ((p0 & p1 & p2 & p3) >> 24 == 0xFF) {
+                auto mix = [&](int shift) {
+                    return ((((p0 >> shift) & 0xFF) * w0 + ((p1 >> shift) & 0xFF) * w1 + ((p2 >> shift) & 0xFF) * w2 +
+                             ((p3 >> shift) & 0xFF) * w3 + 32768) >> 16) << shift;
+                };
+                row[x] = 0xFF000000u | mix(16) | mix(8) | mix(0);
+                continue;
+            }
+            if (((p0 | p1 | p2 | p3) >> 24) == 0) {
                 row[x] = 0;
                 continue;
             }
-            Uint32 alpha = static_cast<Uint32>(sa >> 16);
-            row[x] = (alpha << 24) | static_cast<Uint32>(sr / sa) << 16 | static_cast<Uint32>(sg / sa) << 8 |
-                     static_cast<Uint32>(sb / sa);
+            // Colours weighted by cover: a0..a3 (8 bit) times the weights (16 bit) fit 32 bits.
+            Uint64 c0 = (p0 >> 24) * w0, c1 = (p1 >> 24) * w1, c2 = (p2 >> 24) * w2, c3 = (p3 >> 24) * w3;
+            Uint64 sa = c0 + c1 + c2 + c3;  // alpha << 16
+            auto mix = [&](int shift) {
+                Uint64 v = ((p0 >> shift) & 0xFF) * c0 + ((p1 >> shift) & 0xFF) * c1 + ((p2 >> shift) & 0xFF) * c2 +
+                           ((p3 >> shift) & 0xFF) * c3;
+                return static_cast<Uint32>((v + sa / 2) / sa) << shift;
+            };
+            Uint32 alpha = static_cast<Uint32>((sa + 32768) >> 16);
+            row[x] = alpha == 0 ? 0u : (alpha << 24) | mix(16) | mix(8) | mix(0);
         }
     }
     SDL_UnlockSurface(out);
