@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/process_clock.h"
 #include "backends/sdl/render_system.h"
+#include "backends/sdl/sprite_cache.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render/line_renderer.h"
@@ -54,7 +56,6 @@ RectTransform& Place(SceneObject* parent, Vector2 anchor, Vector2 position, Vect
     return rt;
 }
 
-int gMask = 0x1f;
 struct BusyScene {
     std::vector<SpriteRenderer*> flying;
     std::vector<ParticleEffect*> effects;
@@ -78,26 +79,24 @@ struct BusyScene {
             s.GetTransform().SetPosition(at);
             return s;
         };
-        if (gMask & 1) sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
+        sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
         sprite("flight_line", {0, -0.6f, 0}, {6, 0.9f}, -5);
         sprite("end_line", {2.9f, 1.6f, 0}, {1.2f, 0.12f}, -4);
-        for (int i = 0; i < ((gMask & 2) ? 30 : 0); ++i) {  // the board: 5 x 6 cells, a plane on each
+        for (int i = 0; i < 30; ++i) {  // the board: 5 x 6 cells, a plane on each
             Vector3 at{-2.6f + (i % 5) * 1.3f, -1.8f - (i / 5) * 0.75f, 0};
             sprite("cell", at, {1.2f, 1.2f}, 0);
             sprite(PlaneName(i + 1), at + Vector3{0, 0.1f, 0}, {1.1f, 1.1f}, 10 + i);
         }
         auto& track = SceneObject::Create("Track")->AddComponent<LineRenderer>();
-        if (gMask & 32) track.color.a = 0;
         for (int i = 0; i < 48; ++i) track.points.push_back(OnTrack(i * 2 * kPi / 48));
         track.loop = true;
         track.width = 0.06f;
         track.dashLength = 0.2f;
         track.gapLength = 0.15f;
         track.color = {1, 1, 1, 0.6f};
-        for (int i = 0; i < ((gMask & 4) ? 30 : 0); ++i) {  // 30 planes in flight, each with its trail
+        for (int i = 0; i < 30; ++i) {  // 30 planes in flight, each with its trail
             auto& s = sprite(PlaneName(i % 40 + 1), OnTrack(i * 0.2f), {0.8f, 0.8f}, 100 + i);
             flying.push_back(&s);
-            if (!(gMask & 8)) continue;
             auto& trail = SceneObject::Create("Trail", &s.GetObject())->AddComponent<ParticleEffect>();
             trail.emissionRate = 30;
             trail.lifetime = 0.4f;
@@ -107,7 +106,7 @@ struct BusyScene {
             trail.startColor = {1, 0.9f, 0.5f, 0.8f};
             effects.push_back(&trail);
         }
-        for (int i = 0; i < ((gMask & 64) ? 0 : 10); ++i) {
+        for (int i = 0; i < 10; ++i) {
             auto& t = SceneObject::Create("Coins")->AddComponent<WorldText>();
             t.text = "+" + std::to_string(120 + i * 37) + "K";
             t.size = 0.35f;
@@ -116,7 +115,7 @@ struct BusyScene {
             t.GetTransform().SetPosition({-2.5f + i * 0.55f, 2.9f + (i % 3) * 0.3f, 0});
             coins.push_back(&t);
         }
-        for (int i = 0; i < ((gMask & 128) ? 0 : 3); ++i) {
+        for (int i = 0; i < 3; ++i) {
             auto& fx = SceneObject::Create("Burst")->AddComponent<ParticleEffect>();
             fx.GetTransform().SetPosition({-2.0f + i * 2, 0.5f, 0});
             fx.burstCount = 40;
@@ -129,7 +128,6 @@ struct BusyScene {
             effects.push_back(&fx);
         }
 
-        if (!(gMask & 16)) return;
         SceneObject* canvas = SceneObject::Create("Hud");
         canvas->AddComponent<Canvas>();
         auto image = [](RectTransform& rt, const std::string& name) -> Image& {
@@ -174,10 +172,11 @@ struct BusyScene {
         text(Place(canvas, {0.5f, 1}, {0, -170}, {600, 50}), "Level 12  \xe7\xad\x89\xe7\xba\xa7  \xd8\xa7\xd9\x84\xd9\x85\xd8\xb3\xd8\xaa\xd9\x88\xd9\x89", 30);
     }
 
-    // Moves the flying planes and ages the particles, as a frame of play would.
-    void Advance(int frame) {
+    // Moves the flying planes and ages the particles, as a frame of play would; `speed` 4.5 is
+    // the speed-up boost.
+    void Advance(int frame, float speed = 1) {
         for (std::size_t i = 0; i < flying.size(); ++i) {
-            float t = i * 0.2f + frame * 0.01f;
+            float t = i * 0.2f + frame * 0.01f * speed;
             Transform& tr = flying[i]->GetTransform();
             tr.SetPosition(OnTrack(t));
             tr.SetEulerAngles({0, 0, t * kRad2Deg});
@@ -186,10 +185,9 @@ struct BusyScene {
     }
 };
 
-int gBands = 0;
-HostOptions Offscreen() {
+HostOptions Offscreen(int bands = 0) {
     HostOptions o;
-    o.bands = gBands;
+    o.bands = bands;
     o.window = false;
     o.dataDir = PELORIN_DATA_DIR;
     return o;
@@ -202,9 +200,11 @@ void NoteFirstFrame() {
     if (startToFirstFrame < 0) startToFirstFrame = pelorin::ProcessClock::SecondsSinceStart();
 }
 
+// state.range(0): threads drawing bands of rows (0: as many as the host picks, up to two);
+// state.range(1): how fast the planes fly, in tenths (45: the speed-up boost).
 void BM_RenderMainScene(benchmark::State& state) {
     testing::TestWorld world;
-    DesktopHost host(world.GetEngine(), Offscreen());
+    DesktopHost host(world.GetEngine(), Offscreen(static_cast<int>(state.range(0))));
     if (!host.Ok()) {
         state.SkipWithError(host.Error().c_str());
         return;
@@ -217,9 +217,12 @@ void BM_RenderMainScene(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) host.DrawNow();
 
     int frame = 60;
+    const float speed = state.range(1) / 10.0f;
+    auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
+    const int drawnBefore = render->Sprites()->Rasterized();
     for (auto _ : state) {
         state.PauseTiming();
-        scene.Advance(frame++);
+        scene.Advance(frame++, speed);
         state.ResumeTiming();
         host.DrawNow();
     }
@@ -227,7 +230,9 @@ void BM_RenderMainScene(benchmark::State& state) {
         std::string error;
         if (!host.SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
-    auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
+    // SVG drawings per frame once warm: the sprite cache at work (0 for a still scene).
+    state.counters["svg_draws_per_frame"] =
+        static_cast<double>(render->Sprites()->Rasterized() - drawnBefore) / std::max<std::int64_t>(1, state.iterations());
     const DrawStats& s = render->LastStats();
     state.counters["sprites"] = s.sprites;
     state.counters["images"] = s.images;
@@ -236,11 +241,14 @@ void BM_RenderMainScene(benchmark::State& state) {
     state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
-BENCHMARK(BM_RenderMainScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-void BM_Part(benchmark::State& state) { gMask = state.range(0); BM_RenderMainScene(state); gMask = 0x1f; }
-void BM_Bands(benchmark::State& state) { gBands = state.range(0); BM_RenderMainScene(state); gBands = 0; }
-BENCHMARK(BM_Bands)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4)->UseRealTime();
-BENCHMARK(BM_Part)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(12)->Arg(16)->Arg(0x1f);
+BENCHMARK(BM_RenderMainScene)
+    ->ArgNames({"threads", "speed"})
+    ->Args({0, 10})   // the default: what the game and the screenshots use
+    ->Args({1, 10})   // one thread, for comparison
+    ->Args({0, 45})   // planes under the speed-up boost turn faster
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 // The first frame from nothing: fonts opened, every sprite drawn from its SVG, labels made.
 void BM_FirstFrameCold(benchmark::State& state) {
@@ -254,6 +262,6 @@ void BM_FirstFrameCold(benchmark::State& state) {
     }
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
-BENCHMARK(BM_FirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

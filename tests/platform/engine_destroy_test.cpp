@@ -139,9 +139,15 @@ TEST(EngineDestroy, DestroyedObjectsAreNotFound) {
     testing::TestWorld w;
     Tree t = MakeTree(j);
     t.root->SetTag("Player");
+    Ref<SceneObject> handle(t.root);
     Destroy(t.root);
-    EXPECT_EQ(w.GetEngine().FindWithTag("Player"), t.root) << "found until the frame ends";
+    // Once destruction is asked for, finds skip the object (a manager about to go is never
+    // picked as an instance), while its handles still read until the frame ends.
+    EXPECT_EQ(w.GetEngine().FindWithTag("Player"), nullptr);
+    EXPECT_EQ(FindObjectOfType<LifecycleProbe>(), nullptr);
+    EXPECT_TRUE(handle);
     w.Step();
+    EXPECT_FALSE(handle);
     EXPECT_EQ(w.GetEngine().FindWithTag("Player"), nullptr);
     EXPECT_EQ(FindObjectOfType<LifecycleProbe>(), nullptr);
     EXPECT_EQ(w.GetEngine().FindByName("child"), nullptr);

@@ -28,7 +28,12 @@ void FrameOps::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     Op op{Kind::Copy};
     op.texture = texture;
     op.src = src;
-    op.dst = dst;
+    // Whole pixels: SDL cuts fractions off, and a picture one pixel off its own size is
+    // stretched, which is slow on the processor and blurs it.
+    float x = std::round(dst.x), y = std::round(dst.y);
+    float w = std::abs(dst.w - src.w) < 0.75f ? src.w : std::round(dst.x + dst.w) - x;
+    float h = std::abs(dst.h - src.h) < 0.75f ? src.h : std::round(dst.y + dst.h) - y;
+    op.dst = angle == 0 ? SDL_FRect{x, y, w, h} : dst;
     op.angle = angle;
     op.flip = static_cast<Uint8>(flip);
     op.color = color;

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <chrono>
-#include <cstdio>
 
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/mesh_painter.h"
@@ -59,7 +57,6 @@ void SdlRenderSystem::DrawFrame() {
     if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
-    auto p0 = std::chrono::steady_clock::now();
     SceneDrawables scene = SceneDrawables::Collect(engine_);
     Camera* main = Camera::Main();
     Camera* perspective = main && !main->orthographic ? main : nullptr;
@@ -76,8 +73,6 @@ void SdlRenderSystem::DrawFrame() {
     if (main) WorldPainter::Draw(dc, *main, scene);
     UiPainter::Draw(dc, engine_, scene);
     stats_ = dc.Stats();
-    static double psum; static int pn; psum += std::chrono::duration<double>(std::chrono::steady_clock::now()-p0).count();
-    if (++pn % 100 == 0) { fprintf(stderr, "paint %.2f ms\n", psum*10); psum=0; }
 
     Play(outW, outH);
     sprites_->EndFrame();
@@ -99,16 +94,11 @@ void SdlRenderSystem::Play(int outW, int outH) {
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
     // the work is halved (the board and the HUD are not spread evenly down the screen).
     std::vector<int> first = ops_.Split(outH, static_cast<int>(rs.size()));
-    if (getenv("SPLITAT")) first[1] = atoi(getenv("SPLITAT"));
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     std::vector<std::thread> helpers;
-    static double tsum[4]; static int tn;
     for (std::size_t i = 1; i < first.size(); ++i)
-        helpers.emplace_back([&, i] { auto t0=std::chrono::steady_clock::now(); ops_.Play(rs[i], static_cast<int>(i), first[i], end(i), *textures_); tsum[i]+=std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count(); });
-    auto t0=std::chrono::steady_clock::now();
+        helpers.emplace_back([&, i] { ops_.Play(rs[i], static_cast<int>(i), first[i], end(i), *textures_); });
     ops_.Play(rs[0], 0, first[0], end(0), *textures_);
-    tsum[0]+=std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count();
-    if (++tn % 100 == 0) { fprintf(stderr, "split %d: band0 %.2f ms band1 %.2f ms\n", first.size()>1?first[1]:-1, tsum[0]*10, tsum[1]*10); tsum[0]=tsum[1]=0; }
     for (std::thread& t : helpers) t.join();
 }
 

@@ -24,7 +24,8 @@ constexpr int kRedrawsPerFrame = 6;   // exact redraws of known sprites per fram
 constexpr int kStillFrames = 2;       // a size held this long is drawn exactly
 constexpr int kMaximumSide = 4096;
 constexpr int kLargestDot = 256;
-constexpr int kTurnsPerFrame = 24;
+constexpr int kTurnsPerFrame = 10;
+constexpr int kNearTurns = 4;
 constexpr std::int64_t kUnusedTurnsKept = 20;
 
 std::string Attribute(const std::string& tag, const char* name) {
@@ -356,8 +357,16 @@ SDL_Texture* SpriteCache::Turned(SDL_Texture* upright, int bucket, int buckets, 
     Entry& e = *it->second;
     bucket = ((bucket % buckets) + buckets) % buckets;
     auto found = e.turns.find(bucket);
+    if (found == e.turns.end() && turnBudget_ >= kTurnsPerFrame) {
+        // Enough turning this frame (a fast boost turns every plane every frame): a near angle
+        // already made stands in.
+        // Turning it now still beats having the renderer turn it while copying.
+        for (int d = 1; d <= kNearTurns && found == e.turns.end(); ++d) {
+            found = e.turns.find((bucket + d) % buckets);
+            if (found == e.turns.end()) found = e.turns.find((bucket - d + buckets) % buckets);
+        }
+    }
     if (found == e.turns.end()) {
-        if (turnBudget_ >= kTurnsPerFrame) return nullptr;
         ++turnBudget_;
         if (!e.pixels) {
             SDL_Surface* s = Rasterize(e.name, e.width, e.height);

@@ -49,9 +49,10 @@ public:
     SDL_Texture* Dot(int diameter, SDL_Color color);  // and in a colour (alpha in steps), to copy as it is
 
     // A sprite texture from Get() turned clockwise by `bucket` of `buckets` steps of a full turn,
-    // with a clear rim; its size comes back in `width` and `height`. Null when the texture is not
-    // a sprite's or this frame has turned enough already. The software renderer copies a turned
-    // picture much faster than it turns one while drawing.
+    // with a clear rim; its size comes back in `width` and `height`. Once this frame has turned
+    // enough pictures, a near angle already made stands in where there is one. Null when the
+    // texture is not a sprite's. The software renderer copies a turned picture much faster
+    // than it turns one while drawing.
     SDL_Texture* Turned(SDL_Texture* upright, int bucket, int buckets, int& width, int& height);
 
     void EndFrame();
