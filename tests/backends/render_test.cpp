@@ -263,7 +263,7 @@ TEST_F(RenderTest, UnchangedLabelsAndStillSpritesAreNotDrawnAgainEachFrame) {
         host.DrawNow();
     };
     for (int i = 0; i < 10; ++i) {
-        label.color = {1, 1, i / 10.0f, 1};  // a fading colour is applied when drawing
+        label.color = {1, 1, 1, 1 - i / 10.0f};  // a fade is applied when drawing
         frame();
     }
     EXPECT_EQ(render->Texts()->TexturesMade(), 1);

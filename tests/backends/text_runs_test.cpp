@@ -7,6 +7,7 @@
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/text_renderer.h"
 #include "backends/sdl/text_runs.h"
+#include "backends/sdl/texture_set.h"
 #include "backends/sdl/utf8.h"
 
 namespace pelorin {
@@ -97,10 +98,12 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_TRUE(renderer_);
-        texts_ = std::make_unique<TextRenderer>(renderer_, fonts_);
+        textures_ = std::make_unique<TextureSet>(std::vector<SDL_Renderer*>{renderer_});
+        texts_ = std::make_unique<TextRenderer>(*textures_, fonts_);
     }
     void TearDown() override {
         texts_.reset();
+        textures_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
@@ -114,6 +117,7 @@ protected:
     FontLibrary fonts_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureSet> textures_;
     std::unique_ptr<TextRenderer> texts_;
 };
 

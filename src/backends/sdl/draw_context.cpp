@@ -45,6 +45,14 @@ void DrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, 
     if (color.a <= 0.002f) return;
     if (!texture) texture = sprites_.White(), u0 = v0 = 0, u1 = v1 = 1;
     if (!texture) return;
+    if (texture == sprites_.White() && quad.AxisAligned()) {
+        // A flat rectangle is filled: stretching one pixel loses rows where a band cuts it.
+        SDL_FPoint a = Pixel(quad.corner[3]), b = Pixel(quad.corner[1]);
+        int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+        ops_.Fill({x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0},
+                  ToSdl(color), true);
+        return;
+    }
     int flip = SDL_FLIP_NONE;
     if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
     if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;

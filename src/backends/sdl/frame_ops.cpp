@@ -13,9 +13,10 @@ void FrameOps::Clear() {
     indices_.clear();
 }
 
-void FrameOps::Fill(const SDL_Rect& rect, SDL_Color color) {
+void FrameOps::Fill(const SDL_Rect& rect, SDL_Color color, bool blend) {
     Op op{Kind::Fill};
     op.color = color;
+    op.flip = blend;  // a fill has no flip; the byte says whether it blends
     op.src = rect;
     op.top = static_cast<float>(rect.y);
     op.bottom = static_cast<float>(rect.y + rect.h);
@@ -91,21 +92,18 @@ std::vector<int> FrameOps::Split(int height, int parts) const {
 }
 
 void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const TextureSet& textures) const {
-    const float shift = 0;  // every band's renderer sees the whole picture, clipped to its rows
+    // Every band's renderer sees the whole picture, clipped to its rows.
     SDL_Rect rows{0, firstRow, 1 << 15, endRow - firstRow};
     SDL_RenderSetClipRect(r, &rows);
-    std::vector<SDL_Vertex> moved;
     for (const Op& op : ops_) {
         if (op.bottom < firstRow || op.top > endRow) continue;  // wholly in another band
         SDL_Texture* t = textures.On(op.texture, index);
         if (op.texture && !t) continue;
         switch (op.kind) {
             case Kind::Fill: {
-                SDL_Rect rect = op.src;
-                rect.y -= firstRow;
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawBlendMode(r, op.flip && op.color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
-                SDL_RenderFillRect(r, &rect);
+                SDL_RenderFillRect(r, &op.src);
                 break;
             }
             case Kind::Copy: {
@@ -116,25 +114,21 @@ void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const 
                 if (reblend) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(t, op.color.r, op.color.g, op.color.b);
                 SDL_SetTextureAlphaMod(t, op.color.a);
-                SDL_FRect dst = op.dst;
-                dst.y -= shift;
                 if (op.flip == SDL_FLIP_NONE && op.angle == 0)
-                    SDL_RenderCopyF(r, t, &op.src, &dst);
+                    SDL_RenderCopyF(r, t, &op.src, &op.dst);
                 else
-                    SDL_RenderCopyExF(r, t, &op.src, &dst, op.angle, nullptr, static_cast<SDL_RendererFlip>(op.flip));
+                    SDL_RenderCopyExF(r, t, &op.src, &op.dst, op.angle, nullptr, static_cast<SDL_RendererFlip>(op.flip));
                 SDL_SetTextureColorMod(t, 255, 255, 255);
                 SDL_SetTextureAlphaMod(t, 255);
                 if (reblend) SDL_SetTextureBlendMode(t, mode);
                 break;
             }
             case Kind::Triangles: {
-                moved.assign(vertices_.begin() + op.firstVertex, vertices_.begin() + op.firstVertex + op.vertexCount);
-                for (SDL_Vertex& v : moved) v.position.y -= shift;
                 SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
                 if (t) SDL_GetTextureBlendMode(t, &mode);
                 if (t && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-                SDL_RenderGeometry(r, t, moved.data(), op.vertexCount,
+                SDL_RenderGeometry(r, t, vertices_.data() + op.firstVertex, op.vertexCount,
                                    op.indexCount ? indices_.data() + op.firstIndex : nullptr, op.indexCount);
                 if (t && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(t, mode);
                 break;

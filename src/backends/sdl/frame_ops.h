@@ -12,7 +12,7 @@ class TextureSet;
 class FrameOps {
 public:
     void Clear();
-    void Fill(const SDL_Rect& rect, SDL_Color color);  // no blending
+    void Fill(const SDL_Rect& rect, SDL_Color color, bool blend = false);
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, SDL_Color color);
     void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
     std::size_t Size() const { return ops_.size(); }
