@@ -1,7 +1,9 @@
 // What drawing costs on the desktop backend with SDL's software renderer (no graphics card
 // needed) at the full 720 x 1280: one frame of a busy main scene — backdrop, a board of 30
 // cells with planes, 30 planes flying the track with trails, the track, coin texts, bursts and
-// the HUD. Also reported: seconds from process start to the first frame drawn, and peak memory.
+// the HUD. The frame is drawn as the headless screenshots are, in bands of rows on up to two
+// threads; the target is 4 ms a frame on 2 cores (run it under `taskset -c 0,1`). Also
+// reported: the time from process start to the first frame drawn, and peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

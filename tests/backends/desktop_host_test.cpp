@@ -153,6 +153,37 @@ TEST_F(DesktopHostTest, MouseAndFirstFingerAreThePointerInLogicalScreenPoints) {
     EXPECT_TRUE(In().GetKeyDown(Key::Space));
 }
 
+TEST_F(DesktopHostTest, AResizedWindowKeepsThePictureInItsMiddle) {
+    SDL_SetWindowSize(host_->Window(), 1000, 960);  // wider: bars left and right
+    host_->PumpEvents();
+    host_->Run({}, 1);
+    float x = 0, y = 0;
+    host_->WindowToLogical(500, 480, x, y);
+    EXPECT_NEAR(x, 360, 1);
+    EXPECT_NEAR(y, 640, 1);
+    host_->WindowToLogical(230, 0, x, y);  // the picture's top-left corner: (1000 - 540) / 2
+    EXPECT_NEAR(x, 0, 1);
+    EXPECT_NEAR(y, 1280, 1);
+    host_->HandleEvent(KeyDown(SDLK_F12));
+    host_->Run({}, 1);
+    for (const auto& f : fs::directory_iterator(shots_)) {
+        SDL_Surface* s = IMG_Load(f.path().c_str());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->w, 540) << "the screenshot leaves the bars out";
+        EXPECT_EQ(s->h, 960);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(DesktopHostTest, F11TogglesFullscreen) {
+    auto fullscreen = [&] { return (SDL_GetWindowFlags(host_->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(fullscreen());
+    host_->HandleEvent(KeyDown(SDLK_F11));
+    EXPECT_TRUE(fullscreen());
+    host_->HandleEvent(KeyDown(SDLK_F11));
+    EXPECT_FALSE(fullscreen());
+}
+
 TEST_F(DesktopHostTest, FocusAndMinimisingPauseOnceAndResumeOnce) {
     host_->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
     world_.Step();

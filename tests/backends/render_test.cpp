@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -118,6 +119,9 @@ TEST_F(RenderTest, SceneOfSpritesFillsAndTextsLandsWhereItIsPlaced) {
     EXPECT_EQ(pic.CountLike({104, 104, 92, 42}, {255, 0, 0}, 3), 92 * 42) << "the filled half is red";
     EXPECT_EQ(pic.CountLike({204, 104, 92, 42}, sky, 2), 92 * 42) << "the unfilled half is not drawn";
     EXPECT_EQ(pic.CountUnlike({400, 100, 100, 50}, sky, 2), 0) << "a group at alpha 0 hides its block";
+    for (int i = 0; i < 3; ++i) host.DrawNow();
+    EXPECT_EQ(world_.Logs().Count("Sprite missing: " + std::string(PELORIN_DATA_DIR) + "/art/no_such_sprite.svg"), 1)
+        << "a missing sprite is reported once";
     for (int i = 0; i < 3; ++i) {
         int ink = pic.CountUnlike({60, 300.0f + i * 90, 600, 80}, sky, 60);
         EXPECT_GT(ink, 150) << labels[i] << " shows";
@@ -229,6 +233,26 @@ TEST_F(RenderTest, WorldTextsPathsAndParticlesAreDrawnWhereTheyAre) {
     EXPECT_GT(dot.r, 200);
     EXPECT_GT(dot.g, 200);
     EXPECT_LT(dot.b, 120) << "yellow particles";
+}
+
+TEST_F(RenderTest, TurnedSpritesTurnTheWayTheirTransformDoes) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    for (float degrees : {30.0f, -30.0f}) {
+        auto& strip = SceneObject::Create("Strip")->AddComponent<SpriteRenderer>();
+        strip.sprite = "end_line";  // a long thin strip
+        strip.size = {4.8f, 0.48f};
+        strip.GetTransform().SetEulerAngles({0, 0, degrees});  // counter-clockwise for positive angles
+        Picture pic(Shoot(host, "turned.png"));
+        ASSERT_TRUE(pic.Loaded());
+        Rgb sky = Bytes(kSky);
+        float c = std::cos(degrees * kDeg2Rad) * 150, s = std::sin(degrees * kDeg2Rad) * 150;
+        auto around = [&](float x, float y) { return pic.CountUnlike({360 + x - 5, 640 + y - 5, 10, 10}, sky, 30); };
+        EXPECT_GT(around(c, s), 50) << degrees << " degrees: along the turned strip";
+        EXPECT_GT(around(-c, -s), 50) << degrees << " degrees: and its other end";
+        EXPECT_EQ(around(c, -s), 0) << degrees << " degrees: not the mirror image";
+        Destroy(&strip.GetObject());
+    }
 }
 
 TEST_F(RenderTest, RotatedInterfaceElementTurnsAboutItsPivot) {

@@ -24,8 +24,8 @@ constexpr int kRedrawsPerFrame = 6;   // exact redraws of known sprites per fram
 constexpr int kStillFrames = 2;       // a size held this long is drawn exactly
 constexpr int kMaximumSide = 4096;
 constexpr int kLargestDot = 256;
-constexpr int kTurnsPerFrame = 10;
-constexpr int kNearTurns = 4;
+constexpr int kTurnsPerFrame = 6;
+constexpr int kNearTurns = 6;
 constexpr std::int64_t kUnusedTurnsKept = 20;
 
 std::string Attribute(const std::string& tag, const char* name) {
