@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
+#include "backends/sdl/band_workers.h"
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/mesh_painter.h"
 #include "backends/sdl/scene_drawables.h"
@@ -35,9 +35,11 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     textures_ = std::make_unique<TextureSet>(target_.renderers);
     sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string());
     texts_ = std::make_unique<TextRenderer>(*textures_, *fonts_);
+    if (target_.renderers.size() > 1) workers_ = std::make_unique<BandWorkers>(static_cast<int>(target_.renderers.size()) - 1);
 }
 
 void SdlRenderSystem::Detach() {
+    workers_.reset();
     texts_.reset();
     sprites_.reset();
     textures_.reset();
@@ -95,11 +97,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
     // the work is halved (the board and the HUD are not spread evenly down the screen).
     std::vector<int> first = ops_.Split(outH, static_cast<int>(rs.size()));
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < first.size(); ++i)
-        helpers.emplace_back([&, i] { ops_.Play(rs[i], static_cast<int>(i), first[i], end(i), *textures_); });
-    ops_.Play(rs[0], 0, first[0], end(0), *textures_);
-    for (std::thread& t : helpers) t.join();
+    workers_->Run([&](int band) {
+        if (band < static_cast<int>(first.size()))
+            ops_.Play(rs[band], band, first[band], end(band), *textures_);
+    });
 }
 
 }  // namespace pelorin

@@ -17,6 +17,7 @@ struct SDL_Renderer;
 
 namespace pelorin {
 
+class BandWorkers;
 class Engine;
 class FontLibrary;
 class SpriteCache;
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<TextureSet> textures_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> texts_;
+    std::unique_ptr<BandWorkers> workers_;
     FrameOps ops_;
     Letterbox letterbox_;
     DrawStats stats_;

@@ -165,7 +165,7 @@ void WorldPainter::DrawLine(DrawContext& dc, const Camera& cam, const LineRender
             while (at < len) {
                 if (phase < dash) {
                     float piece = std::min(dash - phase, len - at);
-                    quad(p0 + d * at, p0 + d * (at + piece), nm, nm);
+                    if (piece > 0.05f) quad(p0 + d * at, p0 + d * (at + piece), nm, nm);  // no slivers
                     at += piece;
                     phase += piece;
                 } else {

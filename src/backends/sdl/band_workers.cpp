@@ -1,0 +1,68 @@
+#include "backends/sdl/band_workers.h"
+
+#include <SDL.h>
+
+namespace pelorin {
+
+BandWorkers::BandWorkers(int helpers) {
+    for (int i = 0; i < helpers; ++i)
+        if (SDL_Thread* t = SDL_CreateThread(&BandWorkers::Main, "band", this)) threads_.push_back(t);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return started_ == static_cast<int>(threads_.size()); });  // each has taken its band
+}
+
+BandWorkers::~BandWorkers() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
+}
+
+int BandWorkers::Main(void* self) {
+    auto* w = static_cast<BandWorkers*>(self);
+    int band;
+    {
+        std::lock_guard lock(w->mutex_);
+        band = ++w->started_;
+    }
+    w->done_.notify_all();
+    w->Loop(band);
+    return 0;
+}
+
+void BandWorkers::Loop(int band) {
+    std::uint64_t seen = 0;
+    for (;;) {
+        const std::function<void(int)>* job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
+            job = job_;
+        }
+        (*job)(band);
+        {
+            std::lock_guard lock(mutex_);
+            --pending_;
+        }
+        done_.notify_all();
+    }
+}
+
+void BandWorkers::Run(const std::function<void(int band)>& job) {
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job;
+        pending_ = static_cast<int>(threads_.size());
+        ++round_;
+    }
+    wake_.notify_all();
+    job(0);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return pending_ == 0; });
+}
+
+}  // namespace pelorin
