@@ -1,9 +1,12 @@
 // What drawing costs on the desktop backend with SDL's software renderer (no graphics card
-// needed) at the full 720 x 1280: one frame of a busy main scene — backdrop, a board of 30
-// cells with planes, 30 planes flying the track with trails, the track, coin texts, bursts and
-// the HUD. The frame is drawn as the headless screenshots are, in bands of rows on up to two
-// threads; the target is 4 ms a frame on 2 cores (run it under `taskset -c 0,1`). Also
-// reported: the time from process start to the first frame drawn, and peak memory.
+// needed) at the full 720 x 1280. BM_RenderMainScene draws the real main scene at its busiest:
+// the largest board of the highest player level, a plane on every cell in use, every flight slot
+// flying, and laps paying coins with their texts and bursts. BM_RenderSyntheticScene draws a
+// hand-made scene with more of everything (30 cells, 30 planes with trails), to see the painters
+// under a heavier load than the game makes. Frames are drawn as the headless screenshots are, in
+// bands of rows on up to two threads; the target is 4 ms a frame on 2 cores (run it under
+// `taskset -c 0,1`). Also reported: the time from process start to the first frame drawn, and
+// peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -19,6 +22,11 @@
 #include "backends/sdl/process_clock.h"
 #include "backends/sdl/render_system.h"
 #include "backends/sdl/sprite_cache.h"
+#include "board/game_manager.h"
+#include "board/item_node_group_data.h"
+#include "board/level_data.h"
+#include "localization/application_language.h"
+#include "persistence/player_data.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render/line_renderer.h"
@@ -30,6 +38,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/game_data_boot.h"
+#include "scenes/game_scenes.h"
+#include "scenes/scene_layout.h"
 #include "testkit/test_world.h"
 
 namespace {
@@ -202,9 +213,103 @@ void NoteFirstFrame() {
     if (startToFirstFrame < 0) startToFirstFrame = pelorin::ProcessClock::SecondsSinceStart();
 }
 
+// What the frames cost once warm: SVG drawings per frame (the sprite cache at work), what the
+// last frame held, and the process figures.
+void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& render, int drawnBefore) {
+    if (const char* shot = std::getenv("PELORIN_BENCH_SHOT")) {  // to look at what is measured
+        std::string error;
+        if (!host.SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    state.counters["svg_draws_per_frame"] =
+        static_cast<double>(render.Sprites()->Rasterized() - drawnBefore) / std::max<std::int64_t>(1, state.iterations());
+    const DrawStats& s = render.LastStats();
+    state.counters["sprites"] = s.sprites;
+    state.counters["images"] = s.images;
+    state.counters["texts"] = s.texts;
+    state.counters["particles"] = s.particles;
+    state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+}
+
+// The game's boot as the binary runs it, on a save made for the busiest board: the highest
+// player level, every cell in use holding a plane (high levels, all different) and as many of
+// them flying as there are slots. Answers what went wrong, or the empty text.
+std::string BootBusyMainScene(testing::TestWorld& world) {
+    Engine& engine = world.GetEngine();
+    const Resources& resources = engine.GetServices().resources;
+    if (std::string error = GameDataBoot::LoadGameData(resources); !error.empty()) return error;
+    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) return error;
+    PlayerData::Load();
+    const GameDataBoot::Tables tables = GameDataBoot::GetTables();
+    PlayerData::Level = tables.levels->GetMaxLevel();
+    PlayerData::SaveLevel();
+    const int cells = tables.levels->GetMaxItemWithLevel(PlayerData::Level);
+    const int slots = tables.levels->GetMaxItemInPlayWithLevel(PlayerData::Level);
+    const int topPlane = tables.planes->GetMaxLevel();
+    int placed = 0;
+    for (int x = 0; x < SceneLayout::MaxColumn; ++x)
+        for (int y = 0; y < SceneLayout::MaxRow; ++y) {
+            const int level = std::max(1, topPlane - placed);
+            PlayerData::SaveItemStatic(level, x, y);
+            if (placed < slots) PlayerData::SaveItemMoving(level, x, y);
+            ++placed;
+        }
+    RegisterGameScenes(engine.Scenes());
+    engine.Scenes().LoadScene(GameScenes::SceneInit);
+    world.Step(3);  // the start-up scene opens the main scene; the board starts the frame after
+    if (engine.Scenes().ActiveSceneName() != GameScenes::SceneDev) return "the main scene did not open";
+    GameManager& board = *GameManager::Instance.Get();
+    int onBoard = 0;
+    for (int x = 0; x < board._Column; ++x)
+        for (int y = 0; y < board._Row; ++y) onBoard += board.GetNodeInGrid(x, y) != nullptr;
+    if (board._MaxNodeActive != cells || onBoard != cells) return "the board is not full";
+    if (board._NumberBaseActive != slots || board._MaxBaseActive != slots) return "not every flight slot flies";
+    return {};
+}
+
+// state.range(0): threads drawing bands of rows (0: as many as the host picks, up to two).
+void BM_RenderMainScene(benchmark::State& state) {
+    testing::TestWorld world;
+    DesktopHost host(world.GetEngine(), Offscreen(static_cast<int>(state.range(0))));
+    if (!host.Ok()) {
+        state.SkipWithError(host.Error().c_str());
+        return;
+    }
+    if (std::string error = BootBusyMainScene(world); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Ten seconds of play: the planes are spread round the track and the laps have begun to pay,
+    // so coin texts, gold bursts and the end line's shake are on screen.
+    world.StepSeconds(10.0);
+    host.DrawNow();  // the pictures and labels are made here, before timing
+    NoteFirstFrame();
+    for (int i = 0; i < 5; ++i) {
+        world.Step();
+        host.DrawNow();
+    }
+
+    auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
+    const int drawnBefore = render->Sprites()->Rasterized();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Step();  // a frame of play; only its drawing is timed
+        state.ResumeTiming();
+        host.DrawNow();
+    }
+    ReportFrames(state, host, *render, drawnBefore);
+}
+BENCHMARK(BM_RenderMainScene)
+    ->ArgNames({"threads"})
+    ->Arg(0)  // the default: what the game and the screenshots use
+    ->Arg(1)  // one thread, for comparison
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+
 // state.range(0): threads drawing bands of rows (0: as many as the host picks, up to two);
 // state.range(1): how fast the planes fly, in tenths (45: the speed-up boost).
-void BM_RenderMainScene(benchmark::State& state) {
+void BM_RenderSyntheticScene(benchmark::State& state) {
     testing::TestWorld world;
     DesktopHost host(world.GetEngine(), Offscreen(static_cast<int>(state.range(0))));
     if (!host.Ok()) {
@@ -228,22 +333,9 @@ void BM_RenderMainScene(benchmark::State& state) {
         state.ResumeTiming();
         host.DrawNow();
     }
-    if (const char* shot = std::getenv("PELORIN_BENCH_SHOT")) {  // to look at what is measured
-        std::string error;
-        if (!host.SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
-    }
-    // SVG drawings per frame once warm: the sprite cache at work (0 for a still scene).
-    state.counters["svg_draws_per_frame"] =
-        static_cast<double>(render->Sprites()->Rasterized() - drawnBefore) / std::max<std::int64_t>(1, state.iterations());
-    const DrawStats& s = render->LastStats();
-    state.counters["sprites"] = s.sprites;
-    state.counters["images"] = s.images;
-    state.counters["texts"] = s.texts;
-    state.counters["particles"] = s.particles;
-    state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
-    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+    ReportFrames(state, host, *render, drawnBefore);
 }
-BENCHMARK(BM_RenderMainScene)
+BENCHMARK(BM_RenderSyntheticScene)
     ->ArgNames({"threads", "speed"})
     ->Args({0, 10})   // the default: what the game and the screenshots use
     ->Args({1, 10})   // one thread, for comparison

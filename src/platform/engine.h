@@ -55,7 +55,7 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (auto& o : objects_) {
-            if (o->IsDestroyed() || o->destroyRequested_ || !o->ActiveInHierarchy()) continue;
+            if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
             if (auto* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
@@ -64,7 +64,7 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (auto& o : objects_) {
-            if (o->IsDestroyed() || o->destroyRequested_ || !o->ActiveInHierarchy()) continue;
+            if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
             for (T* t : o->GetComponents<T>()) out.push_back(t);
         }
         return out;

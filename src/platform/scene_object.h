@@ -33,6 +33,12 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
+    // Destruction of this object or of one of its parents was asked for this frame.
+    bool IsBeingDestroyed() const {
+        for (const SceneObject* o = this; o; o = o->Parent())
+            if (o->destroyRequested_) return true;
+        return false;
+    }
     // Kept up to date on every activation and re-parenting: the frame loop asks it of every
     // component several times a frame.
     bool ActiveInHierarchy() const { return activeInHierarchy_; }

@@ -65,12 +65,12 @@ SdlAudioOutput::Clip& SdlAudioOutput::Load(const std::string& name) const {
     Clip clip;
     std::string path = PathOf(name);
     // The length comes from the file itself, device or not.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
-        int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * std::max<int>(1, spec.channels);
-        if (spec.freq > 0 && frame > 0) clip.length = static_cast<double>(bytes) / frame / spec.freq;
+    if (SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) {
+        int frame = SDL_AUDIO_BITSIZE(format.format) / 8 * std::max<int>(1, format.channels);
+        if (format.freq > 0 && frame > 0) clip.length = static_cast<double>(bytes) / frame / format.freq;
         SDL_FreeWAV(buffer);
         if (device_) clip.chunk = Mix_LoadWAV(path.c_str());
     }
