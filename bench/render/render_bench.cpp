@@ -279,11 +279,12 @@ void BM_RenderMainScene(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    host.DrawNow();  // the scene's first frame: most pictures and labels are made here
+    NoteFirstFrame();
     // Ten seconds of play: the planes are spread round the track and the laps have begun to pay,
     // so coin texts, gold bursts and the end line's shake are on screen.
     world.StepSeconds(10.0);
-    host.DrawNow();  // the pictures and labels are made here, before timing
-    NoteFirstFrame();
+    host.DrawNow();  // the rest of the pictures are made here, before timing
     for (int i = 0; i < 5; ++i) {
         world.Step();
         host.DrawNow();
