@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/runner.h"
+#include "testkit/temp_dir.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sqlite_preferences.h"
@@ -17,21 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+// Each test gets its own directory, named after this suite.
+class TempDir : public testing::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "pelorin-app-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    std::string String() const { return path_.string(); }
-
-private:
-    fs::path path_;
+    TempDir() : testing::TempDir("pelorin-app") {}
 };
 
 // Counts frames and what the application tells it; may raise a signal in a chosen frame.

@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "testkit/temp_dir.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/sqlite_preferences.h"
@@ -23,22 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh directory under the system's temporary one, removed afterwards.
-class TempDir {
+// Each test gets its own directory, named after this suite.
+class TempDir : public testing::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "pelorin-prefs-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempDir() : testing::TempDir("pelorin-prefs") {}
 };
 
 // --- The contract both stores keep -------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "testkit/temp_dir.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -26,20 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+// Each test gets its own directory, named after this suite.
+class TempDir : public testing::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "pelorin-services-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
+    TempDir() : testing::TempDir("pelorin-services") {}
 };
 
 // Sets environment variables for one test and puts the old values back.
