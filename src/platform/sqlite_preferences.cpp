@@ -167,23 +167,36 @@ struct SqlitePreferences::Impl {
                 return;
             }
             sqlite3_busy_timeout(side, 50);
-            // A connection learns that the file is in WAL mode on its first read; until then a
-            // checkpoint through it does nothing at all.
-            sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
             std::unique_lock lock(mutex);
             while (!stopping) {
                 wake.wait(lock, [&] { return stopping || checkpointWanted; });
                 if (stopping) break;
                 checkpointWanted = false;
                 lock.unlock();
-                {
-                    std::lock_guard one(checkpointMutex);
-                    sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-                }
+                bool done = CheckpointFrom(side);
                 lock.lock();
+                // A busy file (a long write, a slow machine) is tried again shortly, not left for
+                // the next batch of commits.
+                if (!done && !stopping) {
+                    wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; });
+                    checkpointWanted = true;
+                }
             }
             sqlite3_close(side);
         });
+    }
+
+    // One passive checkpoint through the worker's connection; false when it has to be tried again.
+    bool CheckpointFrom(sqlite3* side) {
+        std::lock_guard one(checkpointMutex);
+        // A connection learns that the file is in WAL mode on a read; until then a checkpoint
+        // through it does nothing at all. The read is repeated each time, since a first read can
+        // fail while the game's connection is busy writing.
+        if (sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        int logFrames = 0, copiedFrames = 0;
+        int rc = sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+        return rc == SQLITE_OK && logFrames >= 0;
     }
 
     void Committed() {
