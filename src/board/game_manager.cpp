@@ -172,6 +172,15 @@ int GameManager::GetIndexYWithPositionY(float yPosition) const {
     return a < 0 ? -1 : static_cast<int>(a);
 }
 
+bool GameManager::IsOverTrash(Vector3 position) const {
+    const NodeComponent* trash = _trashNode.Get();
+    if (!trash) return false;
+    Vector3 picture = position + _PictureOffset;
+    Vector3 at = trash->GetTransform().Position();
+    return std::abs(picture.x - at.x) <= (_WidthOffset + _DistanceOffset) * 0.5f &&
+           std::abs(picture.y - at.y) <= (_HeightOffset + _DistanceOffset) * 0.5f;
+}
+
 Vector3 GameManager::ConvertScreenTouchToPosition() const {
     Vector2 screen = GetObject().GetEngine().GetInput().PointerPosition();
     const Camera* camera = _MainCamera.Get();

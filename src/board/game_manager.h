@@ -64,6 +64,9 @@ public:
     Ref<NodeComponent> _trashNode;
 
     int diamondPayForReward = 10;  // diamond price of the multiplied merge reward
+    // Where a cell's pictures are drawn relative to the cell's own position; a flying copy called
+    // home lands there, on the picture of the plane it belongs to.
+    Vector3 _PictureOffset;
 
     // Worked at run time.
     Vector3 _DefaultPosition;
@@ -111,6 +114,8 @@ public:
     Vector3 GetPositionWithIndex(int xColumn, int yRow);
     int GetIndexXWithPositionX(float xPosition) const;
     int GetIndexYWithPositionY(float yPosition) const;
+    // True when a node standing at `position` shows its picture over the trash's own picture.
+    bool IsOverTrash(Vector3 position) const;
     Vector3 ConvertScreenTouchToPosition() const;
     Vector3 GetPositionStartLine() const;
     Vector3 GetPositionEndLine() const;

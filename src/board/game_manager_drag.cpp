@@ -127,6 +127,9 @@ void GameManager::Drop() {
     Vector3 touch = Flat(ConvertScreenTouchToPosition());
     _SetPosition = touch - _OffsetPosition;
     _LastIndex = {GetIndexXWithPositionX(_SetPosition.x), GetIndexYWithPositionY(_SetPosition.y)};
+    // On a board of fewer than four columns, column 3 lies right of where the trash is drawn: a
+    // plane let go over the trash's picture is a discard too.
+    if (!GetNodeInGrid(_LastIndex.x, _LastIndex.y) && IsOverTrash(_SetPosition)) _LastIndex = {3, -1};
     NodeComponent* target = GetNodeInGrid(_LastIndex.x, _LastIndex.y);
     _NodeComponentMerge = target;
     const Vector2Int previous = _PreviousIndex, last = _LastIndex;
@@ -331,14 +334,15 @@ void GameManager::SetItemBackToNode(int indexX, int indexY, IBasePlaneMoving* ba
         arrive();
         return;
     }
-    Tween::Move(basePlaneMoving->GetTransform(), centre, Durations::DurationMovingMerge).OnComplete(arrive);
+    Tween::Move(basePlaneMoving->GetTransform(), centre + _PictureOffset, Durations::DurationMovingMerge)
+        .OnComplete(arrive);
 }
 
 void GameManager::SetItemBackToNodeFlight(int indexX, int indexY, IBasePlaneMoving* basePlaneMoving,
                                           NodeComponent* nodeComponent) {
     if (!basePlaneMoving) return;
     // A move of no duration: the scene is about to be left, so arrive now rather than next frame.
-    basePlaneMoving->GetTransform().SetPosition(GetPositionWithIndex(indexX, indexY));
+    basePlaneMoving->GetTransform().SetPosition(GetPositionWithIndex(indexX, indexY) + _PictureOffset);
     SetDisableNodeIconBack(indexX, indexY);
     SetDisableNodeIconItem(indexX, indexY);
     _IsReady = true;

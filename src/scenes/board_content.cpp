@@ -30,6 +30,7 @@ GameManager& BoardContent::Build(const GameDataBoot::Tables& tables, AnimationPl
     board._DistanceOffset = L::CellGap;
     board._WidthOffset = L::CellWidth;
     board._HeightOffset = L::CellHeight;
+    board._PictureOffset = L::PickOffset;
     board._ItemNodeGroupData = tables.planes;
     board._BaseMovingItemImage = tables.planeFlying;
     board._EquipmentImage = tables.equipment;

@@ -64,6 +64,25 @@ TEST(BoardGrid, TrashIsColumnThreeOfTheRowAboveEvenOnANarrowBoard) {
     EXPECT_TRUE(f.World().Logs().Contains("touch trash!!!!!!!!!!!!!!!"));
 }
 
+TEST(BoardGrid, APlaneLetGoOverTheDrawnTrashIsDiscardedOnANarrowBoard) {
+    BoardFixture f;
+    f.Levels()._LevelProperties = {{1, 100, 3, 1}};  // 2 x 2
+    f.SaveStatic(0, 0, 2);
+    f.SaveStatic(1, 0, 3);
+    f.Start();
+    GameManager& b = f.Board();
+    // Where the trash stands, column 3 is not: the pick alone would find no node there.
+    Vector3 trash = BoardFixture::TrashPosition;
+    ASSERT_EQ(b.GetNodeInGrid(b.GetIndexXWithPositionX(trash.x), b.GetIndexYWithPositionY(trash.y)), nullptr);
+    f.DragAndSettle(f.Cell(0, 0), trash);
+    EXPECT_EQ(f.At(0, 0), nullptr);
+    EXPECT_EQ(f.SavedStatic(0, 0), -1);
+    // Beside the trash and off the board, the plane goes back to its cell.
+    f.DragAndSettle(f.Cell(1, 0), trash + Vector3{-1.5f, 0, 0});
+    EXPECT_NE(f.At(1, 0), nullptr);
+    EXPECT_EQ(f.SavedStatic(1, 0), 3);
+}
+
 TEST(BoardGrid, SizingPerLevel) {
     struct Case {
         int maxColumn, maxRow, maxItem;

@@ -75,10 +75,19 @@ TEST_F(LapRoadTest, APlaneOnTheFlightLineLapsPaysAndComesHomeWhenTapped) {
     EXPECT_LE(at.x, -0.25f + 1e-4f);
     EXPECT_GT(at.y, 4.0f);
 
+    // Cells draw their pictures above their own position; the copy lands on the picture.
+    board_->_PictureOffset = {0.06f, 0.54f, 0};
+    std::vector<BasePlaneMoving*> copies = world_.GetEngine().FindObjectsOfType<BasePlaneMoving>();
+    ASSERT_EQ(copies.size(), 1u);
+    Ref<BasePlaneMoving> copy(copies[0]);
     world_.Tap(cell);
     EXPECT_FALSE(track_->IsMovingCars());
     EXPECT_EQ(hud_->_TextProfitPerSec->text, "0/sec");
     world_.StepSeconds(0.3);
+    ASSERT_TRUE(copy);
+    Vector3 landed = copy->GetTransform().Position();
+    EXPECT_NEAR(landed.x, cell.x + 0.06f, 1e-4f);
+    EXPECT_NEAR(landed.y, cell.y + 0.54f, 1e-4f);
     EXPECT_FALSE(plane->IsMinerGold);
     EXPECT_EQ(world_.Prefs().GetInt("ItemMoving-0-0", 0), -1);
     EXPECT_EQ(board_->_NumberBaseActive, 0);
