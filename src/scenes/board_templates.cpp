@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
+#include "scenes/upright_badge.h"
 
 namespace pelorin {
 
@@ -76,6 +77,14 @@ Template BoardTemplates::FlyingPlane(const GameDataBoot::Tables& tables) {
                 plane._ColorData = trailColours;
                 float s = SceneLayout::FlyingPlaneSprite;
                 plane._RendererItem = &SceneFactory::Sprite(root, "", {s, s}, Order::FlyingPlane);
+                // The level number stays upright beside the turning plane.
+                SceneObject* badgeNode = SceneFactory::Node("Badge", &root);
+                auto& badge = badgeNode->AddComponent<UprightBadge>();
+                badge._Plane = &plane;
+                badge._Renderer = &SceneFactory::Sprite(*badgeNode, "", {SceneLayout::FlyingBadgeSprite,
+                                                                         SceneLayout::FlyingBadgeSprite},
+                                                        Order::FlyingBadge);
+                badge._Offset = SceneLayout::FlyingBadgeOffset;
                 // The speed trail streams from the tail while the speed-up runs.
                 SceneObject* tail = SceneFactory::Node("Trail", &root, {0, -s * 0.4f, 0});
                 auto& trail = tail->AddComponent<ParticleEffect>();

@@ -65,6 +65,8 @@ struct SceneLayout {
     static constexpr Vector3 EndLinePosition = TrackMarkers[0];
     static constexpr Vector2 EndLineSprite{0.9f, 0.18f};
     static constexpr float FlyingPlaneSprite = 0.8f;
+    static constexpr float FlyingBadgeSprite = 0.24f;
+    static constexpr Vector3 FlyingBadgeOffset{-0.3f, 0.26f, 0};
 
     // World texts under the HUD bar: the coin counter on a dark pill (the sky behind it has white
     // clouds), the profit per second below it, clear of the trash on the right.
@@ -90,6 +92,7 @@ struct SceneLayout {
         static constexpr int PlaneOnCell = 10;
         static constexpr int Box = 11;
         static constexpr int FlyingPlane = 20;  // plus the plane's level
+        static constexpr int FlyingBadge = 70;
         static constexpr int Effect = 80;
         static constexpr int CoinText = 90;
         static constexpr int FlyingReward = 95;

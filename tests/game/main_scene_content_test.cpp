@@ -25,6 +25,7 @@
 #include "pools_audio/pool_extension.h"
 #include "pools_audio/sound_manager.h"
 #include "scenes/bot_player.h"
+#include "scenes/upright_badge.h"
 
 namespace pelorin {
 namespace {
@@ -95,6 +96,33 @@ TEST(MainSceneContent, PicturesAndClipsExistWhilePlaying) {
         ASSERT_NE(it, sound._MusicDictionary.end()) << "no clip for music " << id;
         for (const std::string& clip : it->second) EXPECT_TRUE(resources.Exists(clip + ".wav")) << clip;
     }
+}
+
+TEST(MainSceneContent, AFlyingPlaneTurnsWithTheTrackButItsLevelBadgeStaysUpright) {
+    GameWorld game;
+    ASSERT_TRUE(game.Boot());
+    PlayerData::SaveItemStatic(6, 0, 0);
+    PlayerData::SaveItemMoving(6, 0, 0);
+    game.OpenMainScene();
+    std::vector<UprightBadge*> badges;
+    for (UprightBadge* b : game.World().GetEngine().FindObjectsOfType<UprightBadge>())
+        if (b->GetObject().ActiveInHierarchy()) badges.push_back(b);
+    ASSERT_EQ(badges.size(), 1u);
+    const UprightBadge& badge = *badges[0];
+    const Transform& plane = badge._Plane->GetTransform();
+    bool turnedRound = false;
+    for (int frame = 0; frame < 60 * 20; frame += 7) {
+        game.World().Step(7);
+        EXPECT_EQ(badge._Renderer->sprite, "badge_06");
+        // The plane faces down the right side of the track at some point; a 6 must not read 9.
+        turnedRound = turnedRound || plane.Up().y < -0.9f;
+        Vector3 up = badge.GetTransform().Up();
+        EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "frame " << frame;
+        Vector3 offset = badge.GetTransform().Position() - plane.Position();
+        EXPECT_LT(offset.x, 0) << "the badge stays left of the plane";
+        EXPECT_GT(offset.y, 0) << "and above it";
+    }
+    EXPECT_TRUE(turnedRound);
 }
 
 // The pool a pooled object goes back to, as its own components say.

@@ -31,7 +31,7 @@ def check(name, text):
         tag = e.tag.replace(NS, "")
         if tag not in ALLOWED:
             problems.append(f"element <{tag}> is not drawn by the loader")
-        if tag == "text" and not name.startswith("plane_"):
+        if tag == "text" and not name.startswith(("plane_", "badge_")):
             problems.append("text is only kept in the plane level badges")
         if "stroke-dasharray" in e.attrib:
             problems.append("dashes are cut by hand (the loader's dashing leaves stray strokes)")
@@ -110,12 +110,17 @@ def readme(files):
              "references. `width` and `height` equal the viewBox size. The planes' level badges draw their",
              "number as stroked paths; the number is also kept as an invisible `<text>` for tools that read it.",
              "", "Planes look up, nose to the top of the screen; the badge sits in the top-left corner and its",
-             "colour changes every five levels. Planes grow a little with their level (84 % to 96 % of full size).",
+             "colour changes every five levels. On the track a plane turns with the path, so it is drawn",
+             "from `plane_fly_NN` (no badge) with `badge_NN` kept upright beside it. Planes grow a little with their level (84 % to 96 % of full size).",
              "", "| sprite | viewBox | what it is |", "| --- | --- | --- |"]
     for name in sorted(files):
         vb = ET.fromstring(files[name]).get("viewBox").split()
         size = f"{vb[2]} x {vb[3]}"
-        if name.startswith("plane_"):
+        if name.startswith("plane_fly_"):
+            desc = f"Plane level {int(name[10:])} without its badge, for the track (the badge is drawn upright beside it)."
+        elif name.startswith("badge_"):
+            desc = f"Level badge {int(name[6:])} alone."
+        elif name.startswith("plane_"):
             desc = f"Plane level {int(name[6:])}. " + planes_frame.describe(int(name[6:]))
         else:
             desc = DESCRIPTIONS[name]
@@ -130,6 +135,8 @@ def main():
     files = {}
     for lv in range(1, planes_frame.count() + 1):
         files["plane_%02d" % lv] = planes_frame.plane_svg(lv)
+        files["plane_fly_%02d" % lv] = planes_frame.plane_svg(lv, with_badge=False)
+        files["badge_%02d" % lv] = planes_frame.badge_svg(lv)
     files.update(sprites.all_sprites())
     for name, text in sorted(files.items()):
         check(name, text)

@@ -8,10 +8,10 @@ TIER = ["#43b84a", "#1fa8e8", "#5566d6", "#a548c8", "#ec3f7d", "#ff7a2e", "#f2b7
 AURA = {6: "#8fe3ff", 7: "#ffe27a", 8: "#ff9bf0"}
 
 
-def badge(svg, level):
+def badge(svg, level, cx=36.0, cy=36.0):
     tier = (level - 1) // 5
     c = TIER[tier]
-    cx, cy, r = 36.0, 36.0, 27.0
+    r = 27.0
     svg.add("circle", cx=cx + 1.5, cy=cy + 3, r=r + 2, fill=INK, fill_opacity=0.35)
     svg.add("circle", cx=cx, cy=cy, r=r, fill=fill_ball(svg, c), stroke=INK, stroke_width=4)
     svg.add("circle", cx=cx, cy=cy, r=r - 5, fill="none", stroke="#ffffff", stroke_opacity=0.55, stroke_width=2.5)
@@ -23,7 +23,7 @@ def badge(svg, level):
                text_anchor="middle", fill="#ffffff", fill_opacity=0, _text=txt))
 
 
-def plane_svg(level):
+def plane_svg(level, with_badge=True):
     s = Svg(256, 256)
     tier = (level - 1) // 5 + 1
     scale = 0.84 + 0.12 * (level - 1) / 39.0
@@ -35,7 +35,15 @@ def plane_svg(level):
     s.open_g(transform=tr)
     getattr(planes, "p%02d" % level)(s)
     s.close_g()
-    badge(s, level)
+    if with_badge:
+        badge(s, level)
+    return s.text()
+
+
+def badge_svg(level):
+    """The level badge alone, for a plane whose picture turns while its badge stays upright."""
+    s = Svg(72, 72)
+    badge(s, level, 34.5, 34.5)
     return s.text()
 
 
