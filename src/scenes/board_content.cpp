@@ -73,11 +73,12 @@ void BoardContent::BuildFlightLine(GameManager& board) {
     board._HeightLine = L::FlightLineHeight;
     board._WidthLine = L::FlightLineWidth;
 
-    // The slot counter follows the last marker; turned back so that it reads upright.
+    // The slot counter follows the last marker; turned back so that it reads upright, and starting
+    // where the next marker would be centred so that "8/8" clears the last one.
     SceneObject* counter = SceneFactory::Node("SlotCounter", line);
     counter->GetTransform().SetLocalEulerAngles({0, 0, -L::FlightLineTurn});
-    board._TextBaseActive =
-        &SceneFactory::WorldLabel(*counter, "0/0", 0.34f / L::FlightLineScale, Order::SlotMarker, Color::White());
+    board._TextBaseActive = &SceneFactory::WorldLabel(*counter, "0/0", 0.27f / L::FlightLineScale, Order::SlotMarker,
+                                                      Color::White(), TextAnchor::MiddleLeft);
 }
 
 void BoardContent::BuildEndLine(GameManager& board) {

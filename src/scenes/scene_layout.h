@@ -40,13 +40,13 @@ struct SceneLayout {
     // board's lowest touch area down past the runway; the slot markers sit along the runway.
     static constexpr Vector3 RunwayPosition{0, -2.75f, 0};
     static constexpr Vector2 RunwaySprite{5.4f, 0.82f};
-    static constexpr Vector3 FlightLinePosition{0, -2.85f, 0};
+    static constexpr Vector3 FlightLinePosition{-0.15f, -2.85f, 0};
     static constexpr float FlightLineWidth = 6.0f;
     static constexpr float FlightLineHeight = 1.6f;
     // The markers are laid out along the flight line's own y axis, which the scene turns to run
-    // along the runway; the line's node is scaled so that a marker is half a unit wide.
+    // along the runway; the line's node is scaled so that eight markers and their counter fit on the runway.
     static constexpr float FlightLineTurn = -90.0f;
-    static constexpr float FlightLineScale = 0.5f;
+    static constexpr float FlightLineScale = 0.4f;
     static constexpr float SlotHeight = 1.0f;  // in the line's scaled space
     static constexpr float SlotGap = 0.1f;
 
