@@ -9,23 +9,12 @@
 #include "persistence/application_manager.h"
 #include "persistence/player_data.h"
 #include "platform/sqlite_preferences.h"
-#include "testkit/test_world.h"
+#include "testkit/unit_text_scene.h"
 
 namespace pelorin {
 namespace {
 
-struct CoinsText {
-    CoinsText() {
-        for (const char* s : {"K", "M", "B", "T"}) units._UnitProperties.push_back({0, s});
-        world.GetEngine().Build([&] {
-            manager = &SceneObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
-            manager->_Unit = &units;
-        });
-    }
-    testing::TestWorld world;
-    Unit units;
-    ApplicationManager* manager = nullptr;
-};
+using CoinsText = testing::UnitTextScene;
 
 void BM_CoinsTextCached(benchmark::State& state) {
     CoinsText t;

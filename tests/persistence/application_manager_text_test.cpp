@@ -3,24 +3,12 @@
 #include <string>
 
 #include "persistence/application_manager.h"
-#include "testkit/test_world.h"
+#include "testkit/unit_text_scene.h"
 
 namespace pelorin {
 namespace {
 
-// A manager with a four-entry suffix table, as the scene would set it.
-struct TextScene {
-    TextScene() {
-        for (const char* s : {"K", "M", "B", "T"}) units._UnitProperties.push_back({0, s});
-        world.GetEngine().Build([&] {
-            manager = &SceneObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
-            manager->_Unit = &units;
-        });
-    }
-    testing::TestWorld world;
-    Unit units;
-    ApplicationManager* manager = nullptr;
-};
+using TextScene = testing::UnitTextScene;
 
 TEST(ApplicationManagerText, AppendFromUnitForms) {
     TextScene s;
