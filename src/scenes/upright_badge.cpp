@@ -20,7 +20,12 @@ void UprightBadge::LateUpdate() {
     const BasePlaneMoving* plane = _Plane.Get();
     SpriteRenderer* renderer = _Renderer.Get();
     if (!plane || !renderer) return;
-    renderer->sprite = SpriteForLevel(plane->_ItemNodeData ? plane->_ItemNodeData->Level : 0);
+    // A pooled copy is bound to another level each time it takes off.
+    int level = plane->_ItemNodeData ? plane->_ItemNodeData->Level : 0;
+    if (level != shownLevel_) {
+        renderer->sprite = SpriteForLevel(level);
+        shownLevel_ = level;
+    }
     const Transform& body = plane->GetTransform();
     Transform& badge = GetTransform();
     badge.SetRotation(Quaternion::Identity());

@@ -25,6 +25,9 @@ public:
 
     // After the tweens have moved and turned the plane for this frame.
     void LateUpdate() override;
+
+private:
+    int shownLevel_ = -1;
 };
 
 }  // namespace pelorin
