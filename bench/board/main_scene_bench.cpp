@@ -9,7 +9,7 @@
 #include "flight/game_moving_manager.h"
 #include "localization/application_language.h"
 #include "persistence/player_data.h"
-#include "scenes/game_data_boot.h"
+#include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "testkit/test_world.h"
 
@@ -21,7 +21,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
     testing::TestWorld world;
     Engine& engine = world.GetEngine();
     const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameDataBoot::LoadGameData(resources); !error.empty()) {
+    if (std::string error = GameCatalogue::Load(resources); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }

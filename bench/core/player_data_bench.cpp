@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "persistence/application_manager.h"
+#include "shell/application_manager.h"
 #include "persistence/player_data.h"
 #include "platform/sqlite_preferences.h"
 #include "testkit/unit_text_scene.h"

@@ -23,8 +23,8 @@
 #include "backends/sdl/render_system.h"
 #include "backends/sdl/sprite_cache.h"
 #include "board/game_manager.h"
-#include "board/item_node_group_data.h"
-#include "board/level_data.h"
+#include "core/records/item_node_group_data.h"
+#include "core/records/level_data.h"
 #include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "platform/camera.h"
@@ -38,7 +38,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/game_data_boot.h"
+#include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_layout.h"
 #include "testkit/test_world.h"
@@ -237,10 +237,10 @@ void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& r
 std::string BootBusyMainScene(testing::TestWorld& world) {
     Engine& engine = world.GetEngine();
     const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameDataBoot::LoadGameData(resources); !error.empty()) return error;
+    if (std::string error = GameCatalogue::Load(resources); !error.empty()) return error;
     if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) return error;
     PlayerData::Load();
-    const GameDataBoot::Tables tables = GameDataBoot::GetTables();
+    const GameCatalogue::Tables tables = GameCatalogue::GetTables();
     PlayerData::Level = tables.levels->GetMaxLevel();
     PlayerData::SaveLevel();
     const int cells = tables.levels->GetMaxItemWithLevel(PlayerData::Level);

@@ -15,13 +15,13 @@
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render/audio_system.h"
+#include "platform/audio/audio_system.h"
 #include "platform/sqlite_preferences.h"
-#include "scenes/bot_player.h"
-#include "scenes/game_data_boot.h"
+#include "headless/bot_player.h"
+#include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
-#include "scenes/run_stats.h"
-#include "scenes/run_summary.h"
+#include "headless/run_stats.h"
+#include "headless/run_summary.h"
 
 namespace pelorin::app {
 
@@ -82,7 +82,7 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
 // data files stop the game with their message and exit code 2.
 int BootGame(Engine& engine, const Options& options) {
     const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameDataBoot::LoadGameData(resources); !error.empty()) {
+    if (std::string error = GameCatalogue::Load(resources); !error.empty()) {
         std::cerr << "pelorin: " << error << "\n";
         return 2;
     }

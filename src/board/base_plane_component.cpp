@@ -2,8 +2,8 @@
 
 #include "board/game_manager.h"
 #include "board/i_base_plane_moving.h"
-#include "board/item_node_data.h"
-#include "board/item_node_image.h"
+#include "core/records/item_node_data.h"
+#include "core/records/item_node_image.h"
 #include "persistence/player_data.h"
 
 namespace pelorin {

@@ -1,6 +1,6 @@
 #include "board/box_behaviour.h"
 
-#include "board/box_data.h"
+#include "core/records/box_data.h"
 #include "board/game_manager.h"
 #include "core/durations.h"
 #include "platform/tween/tween.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A gift box in a board cell. It falls into its cell and, once landed, opens into a plane of the
 // level it holds; a tap opens a landed box at once. Boxes are always busy: they are never dragged.
-#include "board/box_enums.h"
+#include "core/ids/box_enums.h"
 #include "board/node_component.h"
 #include "platform/render/sprite_renderer.h"
 

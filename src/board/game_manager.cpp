@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads_tracking/ad_manager_extension.h"
+#include "core/entry/ad_manager_extension.h"
 #include "board/i_board_hud.h"
 #include "board/i_node_grid.h"
 #include "board/i_reward_effects.h"
-#include "board/item_node_group_data.h"
-#include "board/level_data.h"
+#include "core/records/item_node_group_data.h"
+#include "core/records/level_data.h"
 #include "board/node_component.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/vector.h"
-#include "economy/equipment_image.h"
-#include "hud/tutorial_manager_extension.h"
+#include "core/records/equipment_image.h"
+#include "persistence/tutorial_manager_extension.h"
 #include "persistence/player_data.h"
 #include "platform/log.h"
 #include "platform/tween/tween.h"

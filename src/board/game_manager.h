@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/box_enums.h"
+#include "core/ids/box_enums.h"
 #include "board/vector2_int.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
@@ -19,7 +19,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_text.h"
-#include "pools_audio/audio_enums.h"
+#include "core/ids/audio_enums.h"
 
 namespace pelorin {
 

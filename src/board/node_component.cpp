@@ -1,6 +1,6 @@
 #include "board/node_component.h"
 
-#include "board/item_node_data.h"
+#include "core/records/item_node_data.h"
 #include "platform/transform.h"
 
 namespace pelorin {

@@ -4,7 +4,7 @@
 // the node itself so calls chain.
 #include "platform/component.h"
 #include "platform/math.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

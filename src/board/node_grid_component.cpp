@@ -1,6 +1,6 @@
 #include "board/node_grid_component.h"
 
-#include "board/item_node_image.h"
+#include "core/records/item_node_image.h"
 
 namespace pelorin {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The action event bus: managers announce shared state changes by ActionID.
-#include "core/action_enums.h"
+#include "core/ids/action_enums.h"
 #include "core/event_dispatcher.h"
 
 namespace pelorin {

@@ -1,7 +1,7 @@
 #pragma once
 // The mission progress bus, built like the action bus but keyed by mission kind.
 #include "core/event_dispatcher.h"
-#include "core/mission_enums.h"
+#include "core/ids/mission_enums.h"
 
 namespace pelorin {
 

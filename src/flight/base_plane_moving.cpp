@@ -1,6 +1,6 @@
 #include "flight/base_plane_moving.h"
 
-#include "board/item_node_data.h"
+#include "core/records/item_node_data.h"
 #include "flight/earning_display.h"
 #include "flight/earning_manager.h"
 #include "flight/game_moving_manager.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "board/i_base_plane_moving.h"
-#include "core/color_data.h"
+#include "core/records/color_data.h"
 #include "flight/i_moving.h"
 #include "platform/component.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

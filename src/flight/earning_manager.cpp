@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "board/game_manager.h"
-#include "board/item_node_data.h"
-#include "core/action_manager_extension.h"
+#include "core/records/item_node_data.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
-#include "economy/equipment_manager_extension.h"
+#include "core/entry/equipment_manager_extension.h"
 #include "flight/earning_display.h"
-#include "persistence/application_manager.h"
+#include "shell/application_manager.h"
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"

@@ -6,7 +6,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/render/world_text.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

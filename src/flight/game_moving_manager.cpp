@@ -1,8 +1,8 @@
 #include "flight/game_moving_manager.h"
 
-#include "board/item_node_data.h"
-#include "boosts/speed_up_manager_extension.h"
-#include "core/action_manager_extension.h"
+#include "core/records/item_node_data.h"
+#include "core/entry/speed_up_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
 #include "core/durations.h"
 #include "flight/earning_manager.h"

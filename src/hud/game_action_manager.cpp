@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "ads_tracking/ctavrik_trace_extension.h"
+#include "core/entry/ctavrik_trace_extension.h"
 #include "board/game_manager.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
 #include "core/game_config.h"
-#include "economy/equipment_enums.h"
-#include "economy/equipment_manager_extension.h"
+#include "core/ids/equipment_enums.h"
+#include "core/entry/equipment_manager_extension.h"
 #include "hud/ui_game_manager.h"
-#include "persistence/application_manager.h"
+#include "shell/application_manager.h"
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"

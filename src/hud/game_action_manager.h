@@ -6,8 +6,8 @@
 #include "board/i_reward_effects.h"
 #include "core/singleton.h"
 #include "platform/math.h"
-#include "pools_audio/audio_enums.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/audio_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

@@ -1,8 +1,14 @@
 #include "hud/message_manager.h"
 
-#include "core/variables_enums.h"
+#include "core/ids/variables_enums.h"
 
 namespace pelorin {
+
+void MessageManager::Awake() {
+    Singleton::Awake();
+    if (Instance.Get() == this)
+        entry_ = MessageManagerExtension::Entry::Install({.ShowMessage = [this](const std::string& text) { ShowMessage(text); }});
+}
 
 void MessageManager::ShowMessage(const std::string& text) {
     if (UIMessageManager* ui = _UiMessageManager.Get()) ui->SetMessage(text);

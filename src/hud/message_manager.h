@@ -3,6 +3,7 @@
 // keep it on screen.
 #include <string>
 
+#include "core/entry/message_manager_extension.h"
 #include "core/singleton.h"
 #include "hud/ui_message_manager.h"
 
@@ -22,7 +23,11 @@ public:
     // The countdown: one step when it starts, then one a second, until no second is left.
     Routine DisableMessage();
 
+    void Awake() override;
     void OnDisable() override;
+
+private:
+    EntryToken entry_;
 };
 
 }  // namespace pelorin

@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
-#include "boosts/speed_up_manager_extension.h"
-#include "boosts/wheel_lucky_manager_extension.h"
+#include "core/entry/speed_up_manager_extension.h"
+#include "core/entry/wheel_lucky_manager_extension.h"
 #include "board/game_manager.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
 #include "core/durations.h"
 #include "core/time_manager.h"
-#include "economy/coca_manager_extension.h"
-#include "economy/diamond_manager_extension.h"
-#include "economy/shop_manager_extension.h"
+#include "core/entry/coca_manager_extension.h"
+#include "core/entry/diamond_manager_extension.h"
+#include "core/entry/shop_manager_extension.h"
 #include "flight/earning_manager.h"
 #include "hud/hub_position.h"
 #include "hud/text_format.h"
-#include "hud/tutorial_manager_extension.h"
+#include "persistence/tutorial_manager_extension.h"
 #include "localization/application_language.h"
-#include "missions/ui_mission_manager_extension.h"
-#include "persistence/application_manager.h"
+#include "core/entry/ui_mission_manager_extension.h"
+#include "shell/application_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/tween/tween.h"
 #include "pools_audio/sound_manager_extension.h"
-#include "shell/setting_manager_extension.h"
+#include "core/entry/setting_manager_extension.h"
 
 namespace pelorin {
 

@@ -1,6 +1,6 @@
 #include "localization/application_language.h"
 
-#include "core/action_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "persistence/player_data.h"
 #include "platform/log.h"
 #include "platform/resources.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "localization/language_enums.h"
+#include "core/ids/language_enums.h"
 #include "platform/localization/localization.h"
 
 namespace pelorin {

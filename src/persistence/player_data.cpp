@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "localization/language_enums.h"
+#include "core/ids/language_enums.h"
 #include "persistence/helper.h"
 #include "platform/engine.h"
 #include "platform/log.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/tutorial_enums.h"
+#include "core/ids/tutorial_enums.h"
 
 namespace pelorin {
 

@@ -2,7 +2,7 @@
 // On a pooled object: gives the object back to its pool, by hand or by itself a while after it
 // was shown.
 #include "platform/engine.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

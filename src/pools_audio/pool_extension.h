@@ -1,7 +1,7 @@
 #pragma once
 // Entry points to the scene's pools that every feature uses; safe in a scene without a pool
 // manager.
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

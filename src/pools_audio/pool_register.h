@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "pools_audio/pool_enums.h"
+#include "core/ids/pool_enums.h"
 
 namespace pelorin {
 

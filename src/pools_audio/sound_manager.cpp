@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/contains.h"
-#include "core/variables_enums.h"
+#include "core/ids/variables_enums.h"
 #include "platform/tween/tween.h"
 
 namespace pelorin {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/render/audio_source.h"
+#include "platform/audio/audio_source.h"
 #include "pools_audio/sound_properties.h"
 
 namespace pelorin {

@@ -1,6 +1,6 @@
 #pragma once
 // Entry points to the scene's sound manager; they do nothing in a scene without one.
-#include "pools_audio/audio_enums.h"
+#include "core/ids/audio_enums.h"
 
 namespace pelorin {
 

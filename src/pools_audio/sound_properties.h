@@ -2,7 +2,7 @@
 // Editor-made pairs of an identifier and the clip (an audio asset name) that plays for it.
 #include <string>
 
-#include "pools_audio/audio_enums.h"
+#include "core/ids/audio_enums.h"
 
 namespace pelorin {
 

@@ -9,7 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/tween/tween.h"
 #include "scenes/board_templates.h"
-#include "scenes/locked_cells.h"
+#include "board/locked_cells.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -20,7 +20,7 @@ using L = SceneLayout;
 using Order = SceneLayout::Order;
 }  // namespace
 
-GameManager& BoardContent::Build(const GameDataBoot::Tables& tables, AnimationPlayer* coinShake) {
+GameManager& BoardContent::Build(const GameCatalogue::Tables& tables, AnimationPlayer* coinShake) {
     auto& board = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     board._TransformNode = BoardTemplates::Cell(tables);
     board._TransformStartPosition = SceneFactory::Node("Board", nullptr, L::BoardCentre);
@@ -46,6 +46,7 @@ GameManager& BoardContent::Build(const GameDataBoot::Tables& tables, AnimationPl
     // Where the board will grow: at most MaxColumn - 1 places of its last row are not in use.
     SceneObject* locked = SceneFactory::Node("LockedCells", nullptr);
     auto& tiles = locked->AddComponent<LockedCells>();
+    tiles._TileOffset = L::PickOffset;
     for (int i = 0; i < L::MaxColumn - 1; ++i) {
         auto& tile = SceneFactory::SpriteChild("Locked", locked, {}, "cell_locked", {L::CellSprite, L::CellSprite},
                                                Order::Cell);

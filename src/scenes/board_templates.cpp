@@ -8,7 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
-#include "scenes/upright_badge.h"
+#include "flight/upright_badge.h"
 
 namespace pelorin {
 
@@ -22,7 +22,7 @@ SceneObject* Visual(SceneObject& root) { return SceneFactory::Node("Visual", &ro
 
 }  // namespace
 
-Template BoardTemplates::Cell(const GameDataBoot::Tables& tables) {
+Template BoardTemplates::Cell(const GameCatalogue::Tables& tables) {
     const ItemNodeImage* icons = tables.planeIcon;
     return {"Cell", [icons](SceneObject& root) {
                 auto& cell = root.AddComponent<NodeGridComponent>();
@@ -46,7 +46,7 @@ Template BoardTemplates::Cell(const GameDataBoot::Tables& tables) {
             }};
 }
 
-Template BoardTemplates::PlaneOnCell(const GameDataBoot::Tables& tables) {
+Template BoardTemplates::PlaneOnCell(const GameCatalogue::Tables& tables) {
     const ItemNodeImage* pictures = tables.planeOnCell;
     return {"BaseItemGrid", [pictures](SceneObject& root) {
                 auto& plane = root.AddComponent<BasePlaneComponent>();
@@ -57,7 +57,7 @@ Template BoardTemplates::PlaneOnCell(const GameDataBoot::Tables& tables) {
             }};
 }
 
-Template BoardTemplates::Box(const GameDataBoot::Tables& tables) {
+Template BoardTemplates::Box(const GameCatalogue::Tables& tables) {
     const BoxData* boxes = tables.boxes;
     return {"BaseItemBox", [boxes](SceneObject& root) {
                 auto& box = root.AddComponent<BoxBehaviour>();
@@ -69,7 +69,7 @@ Template BoardTemplates::Box(const GameDataBoot::Tables& tables) {
             }};
 }
 
-Template BoardTemplates::FlyingPlane(const GameDataBoot::Tables& tables) {
+Template BoardTemplates::FlyingPlane(const GameCatalogue::Tables& tables) {
     const ColorData* trailColours = tables.trailColours;
     return {"BaseItemMoving", [trailColours](SceneObject& root) {
                 auto& plane = root.AddComponent<BasePlaneMoving>();

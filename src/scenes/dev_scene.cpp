@@ -4,7 +4,7 @@
 #include "platform/scene_object.h"
 #include "scenes/board_content.h"
 #include "scenes/decor_content.h"
-#include "scenes/game_data_boot.h"
+#include "core/records/game_catalogue.h"
 #include "scenes/hud_content.h"
 #include "scenes/manager_content.h"
 #include "scenes/pool_content.h"
@@ -14,7 +14,7 @@
 namespace pelorin {
 
 void DevScene::Build() {
-    GameDataBoot::Tables tables = GameDataBoot::GetTables();
+    GameCatalogue::Tables tables = GameCatalogue::GetTables();
     // Order matters where one manager finds another as it wakes: the buses and the application
     // manager come first, the pool manager before its register, the sound manager before its clips.
     DecorContent::BuildCamera();

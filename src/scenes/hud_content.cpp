@@ -15,7 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/challenge_button_gate.h"
+#include "hud/challenge_button_gate.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 

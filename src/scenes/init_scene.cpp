@@ -4,7 +4,7 @@
 #include "platform/scene_object.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_layout.h"
-#include "scenes/start_up_loader.h"
+#include "shell/start_up_loader.h"
 
 namespace pelorin {
 

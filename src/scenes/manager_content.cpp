@@ -6,14 +6,14 @@
 #include "hud/message_manager.h"
 #include "hud/ui_message_manager.h"
 #include "localization/application_language.h"
-#include "persistence/application_manager.h"
+#include "shell/application_manager.h"
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "scenes/scene_factory.h"
 
 namespace pelorin {
 
-void ManagerContent::Build(const GameDataBoot::Tables& tables) {
+void ManagerContent::Build(const GameCatalogue::Tables& tables) {
     SceneObject::Create("ActionEventDispatcher")->AddComponent<ActionEventDispatcher>();
     SceneObject::Create("MissionEventDispatcher")->AddComponent<MissionEventDispatcher>();
 

@@ -9,7 +9,7 @@
 
 namespace pelorin {
 
-void PoolContent::Build(const GameDataBoot::Tables& tables) {
+void PoolContent::Build(const GameCatalogue::Tables& tables) {
     using PoolId = PoolEnums::PoolId;
     // The manager's object must exist before any register: a register fills its pools as it wakes.
     SceneObject::Create("PoolManager")->AddComponent<PoolManager>();

@@ -2,8 +2,8 @@
 
 #include "backends/sdl/sdl_audio_output.h"
 #include "platform/engine.h"
-#include "platform/render/audio_source.h"
-#include "platform/render/audio_system.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "boosts/super_merge_manager_extension.h"
-#include "boosts/unlock_manager_extension.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/super_merge_manager_extension.h"
+#include "core/entry/unlock_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
 
 namespace pelorin {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "ads_tracking/ad_placement_manager_extension.h"
+#include "core/entry/ad_placement_manager_extension.h"
 #include "board_fixture.h"
-#include "boosts/merge_reward_manager_extension.h"
-#include "boosts/offline_manager_extension.h"
+#include "core/entry/merge_reward_manager_extension.h"
+#include "core/entry/offline_manager_extension.h"
 
 namespace pelorin {
 namespace {

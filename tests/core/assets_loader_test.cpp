@@ -1,4 +1,4 @@
-#include "core/assets/game_data.h"
+#include "core/records/game_data.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,11 @@
 
 #include <unistd.h>
 
-#include "core/assets/core_assets.h"
-#include "core/assets/data_asset_error.h"
+#include "core/ids/currency_enums.h"
+#include "core/records/color_data.h"
+#include "core/records/currency_image.h"
+#include "core/records/game_catalogue.h"
+#include "core/records/data_asset_error.h"
 
 namespace pelorin {
 namespace {
@@ -36,7 +39,7 @@ struct Probe {
         Probe p;
         for (const AssetNode& e : root.Array("_Rows")) {
             Row r{e.Text("Name"), e.Int("Level"), e.Float("Speed"), e.Vector("Offset"), e.Colour("Tint"),
-                  e.Enum<CurrencyEnums::CurrencyId>("Currency", CoreAssets::CurrencyIdNames), {}};
+                  e.Enum<CurrencyEnums::CurrencyId>("Currency", GameCatalogue::CurrencyIdNames), {}};
             for (const AssetNode& part : e.Array("Parts")) r.Parts.push_back(part.Int("Value"));
             p.rows.push_back(std::move(r));
         }
@@ -155,7 +158,7 @@ TEST(AssetsLoaderTest, LoadStopsAtTheFirstBadFileAndReadsEachFileOnce) {
     dir.Write("assets/c.json", colours);
     GameData data;
     for (const char* f : {"assets/a.json", "assets/b.json", "assets/c.json"})
-        data.Add<ColorData>(f, &CoreAssets::ReadColorData);
+        data.Add<ColorData>(f, &GameCatalogue::ReadColorData);
 
     std::string message = data.Load(dir.resources);
     EXPECT_NE(message.find("assets/b.json"), std::string::npos) << message;

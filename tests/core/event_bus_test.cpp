@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/action_event_dispatcher.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/mission_event_dispatcher.h"
-#include "core/mission_manager_extension.h"
+#include "core/entry/mission_manager_extension.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/color_data.h"
+#include "core/records/color_data.h"
 #include "core/contains.h"
-#include "core/currency_image.h"
+#include "core/records/currency_image.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/action_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
-#include "economy/equipment_manager_extension.h"
+#include "core/entry/equipment_manager_extension.h"
 #include "flight/earning_display.h"
 #include "flight/flight_fixture.h"
 #include "flight/fx_coin.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "board/item_node_data.h"
+#include "core/records/item_node_data.h"
 #include "core/action_event_dispatcher.h"
-#include "core/color_data.h"
+#include "core/records/color_data.h"
 #include "flight/base_plane_moving.h"
 #include "flight/earning_manager.h"
 #include "flight/game_moving_manager.h"
-#include "persistence/application_manager.h"
-#include "persistence/unit.h"
+#include "shell/application_manager.h"
+#include "core/unit.h"
 #include "testkit/test_world.h"
 
 namespace pelorin::testing {

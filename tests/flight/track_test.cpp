@@ -3,8 +3,8 @@
 #include <any>
 #include <set>
 
-#include "boosts/speed_up_manager_extension.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/speed_up_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
 #include "flight/flight_fixture.h"
 #include "persistence/player_data.h"

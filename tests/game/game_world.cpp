@@ -8,7 +8,7 @@
 #include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "platform/sqlite_preferences.h"
-#include "scenes/game_data_boot.h"
+#include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
 
 namespace pelorin::testing {
@@ -19,7 +19,7 @@ GameWorld::GameWorld(const std::string& savePath, std::uint64_t seed) : world_(s
 
 bool GameWorld::Boot() {
     const Resources& resources = world_.GetEngine().GetServices().resources;
-    std::string error = GameDataBoot::LoadGameData(resources);
+    std::string error = GameCatalogue::Load(resources);
     EXPECT_EQ(error, "");
     if (!error.empty()) return false;
     error = ApplicationLanguage::LoadLanguageTables(resources);

@@ -11,13 +11,13 @@
 #include "board/game_manager.h"
 #include "game/game_world.h"
 #include "hud/ui_game_manager.h"
-#include "persistence/application_manager.h"
+#include "shell/application_manager.h"
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
-#include "scenes/bot_player.h"
+#include "headless/bot_player.h"
 #include "scenes/game_scenes.h"
-#include "scenes/run_stats.h"
-#include "scenes/run_summary.h"
+#include "headless/run_stats.h"
+#include "headless/run_summary.h"
 
 namespace pelorin {
 namespace {

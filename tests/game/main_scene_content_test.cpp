@@ -9,7 +9,7 @@
 #include "board/base_plane_component.h"
 #include "board/box_behaviour.h"
 #include "board/game_manager.h"
-#include "board/item_node_group_data.h"
+#include "core/records/item_node_group_data.h"
 #include "board/node_component.h"
 #include "flight/base_plane_moving.h"
 #include "flight/fx_coin.h"
@@ -25,9 +25,9 @@
 #include "pools_audio/pool_component.h"
 #include "pools_audio/pool_extension.h"
 #include "pools_audio/sound_manager.h"
-#include "scenes/bot_player.h"
-#include "scenes/game_data_boot.h"
-#include "scenes/upright_badge.h"
+#include "headless/bot_player.h"
+#include "core/records/game_catalogue.h"
+#include "flight/upright_badge.h"
 
 namespace pelorin {
 namespace {
@@ -128,7 +128,7 @@ TEST(MainSceneContent, AFlyingPlaneTurnsWithTheTrackButItsLevelBadgeStaysUpright
 
     // A pooled copy flies for another plane next time: its badge follows the level it is bound to.
     BasePlaneMoving& copy = *badge._Plane.Get();
-    copy.SetItemData(GameDataBoot::GetTables().planes->GetDataItemWithLevel(3), "plane_fly_03");
+    copy.SetItemData(GameCatalogue::GetTables().planes->GetDataItemWithLevel(3), "plane_fly_03");
     game.World().Step();
     EXPECT_EQ(badge._Renderer->sprite, "badge_03");
 }

@@ -5,15 +5,15 @@
 
 #include "board/base_plane_component.h"
 #include "board/game_manager.h"
-#include "board/item_node_data.h"
-#include "board/item_node_group_data.h"
+#include "core/records/item_node_data.h"
+#include "core/records/item_node_group_data.h"
 #include "flight/earning_manager.h"
 #include "flight/game_moving_manager.h"
 #include "game/game_world.h"
 #include "hud/ui_game_manager.h"
-#include "persistence/application_manager.h"
+#include "shell/application_manager.h"
 #include "persistence/player_data.h"
-#include "scenes/game_data_boot.h"
+#include "core/records/game_catalogue.h"
 
 namespace pelorin {
 namespace {
@@ -29,7 +29,7 @@ TEST(RoadOfOneMergeAndOneLap, MergeLaunchLapsAndCallHome) {
     GameManager& board = game.Board();
     UIGameManager& hud = game.Hud();
     Preferences& saved = game.World().Prefs();
-    const ItemNodeData* level2 = GameDataBoot::GetTables().planes->GetDataItemWithLevel(2);
+    const ItemNodeData* level2 = GameCatalogue::GetTables().planes->GetDataItemWithLevel(2);
     ASSERT_TRUE(level2 && level2->Level == 2);
     ASSERT_TRUE(game.Node(0, 0) && game.Node(1, 0));
     ASSERT_EQ(game.Node(0, 0)->GetLevel(), 1);

@@ -2,19 +2,19 @@
 
 #include <any>
 
-#include "boosts/speed_up_manager_extension.h"
-#include "boosts/wheel_lucky_manager_extension.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/speed_up_manager_extension.h"
+#include "core/entry/wheel_lucky_manager_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
-#include "economy/coca_manager_extension.h"
-#include "economy/diamond_manager_extension.h"
-#include "economy/shop_manager_extension.h"
+#include "core/entry/coca_manager_extension.h"
+#include "core/entry/diamond_manager_extension.h"
+#include "core/entry/shop_manager_extension.h"
 #include "hud/hud_fixture.h"
 #include "hud/message_manager.h"
-#include "hud/tutorial_manager_extension.h"
+#include "persistence/tutorial_manager_extension.h"
 #include "localization/application_language.h"
-#include "missions/ui_mission_manager_extension.h"
-#include "shell/setting_manager_extension.h"
+#include "core/entry/ui_mission_manager_extension.h"
+#include "core/entry/setting_manager_extension.h"
 
 namespace pelorin::testing {
 namespace {

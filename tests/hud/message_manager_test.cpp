@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hud/message_manager.h"
-#include "hud/message_manager_extension.h"
+#include "core/entry/message_manager_extension.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ads_tracking/ctavrik_trace_extension.h"
-#include "core/action_manager_extension.h"
+#include "core/entry/ctavrik_trace_extension.h"
+#include "core/entry/action_manager_extension.h"
 #include "core/contains.h"
 #include "core/game_config.h"
-#include "economy/equipment_manager_extension.h"
+#include "core/entry/equipment_manager_extension.h"
 #include "hud/hud_fixture.h"
 #include "pools_audio/pool_extension.h"
 

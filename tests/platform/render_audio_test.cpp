@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "platform/render/audio_source.h"
-#include "platform/render/audio_system.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {

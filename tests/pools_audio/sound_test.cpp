@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/contains.h"
-#include "platform/render/audio_output.h"
-#include "platform/render/audio_system.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_system.h"
 #include "pools_audio/sound_manager.h"
 #include "pools_audio/sound_manager_extension.h"
 #include "pools_audio/sound_register.h"

@@ -1,8 +1,8 @@
 #pragma once
 // An application manager with a four-entry suffix table (K, M, B, T), as the scene would set it:
 // enough to turn balances into their texts.
-#include "persistence/application_manager.h"
-#include "persistence/unit.h"
+#include "shell/application_manager.h"
+#include "core/unit.h"
 #include "testkit/test_world.h"
 
 namespace pelorin::testing {

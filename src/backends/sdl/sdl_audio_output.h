@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/render/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 struct Mix_Chunk;
 

@@ -1,0 +1,26 @@
+#include "core/entry/action_manager_extension.h"
+
+namespace pelorin {
+
+ActionEventDispatcher* ActionManagerExtension::RegisterActionEvent(const Component*,
+                                                                   ActionEnums::ActionID actionID,
+                                                                   const EventCallback& callback) {
+    if (!ActionEventDispatcher::InstanceAwake()) return nullptr;
+    return &ActionEventDispatcher::Instance->RegisterEvent(actionID, callback);
+}
+
+ActionEventDispatcher* ActionManagerExtension::RemoveActionEvent(const Component*,
+                                                                 ActionEnums::ActionID actionID,
+                                                                 const EventCallback& callback) {
+    if (!ActionEventDispatcher::InstanceAwake()) return nullptr;
+    return &ActionEventDispatcher::Instance->RemoveEvent(actionID, callback);
+}
+
+ActionEventDispatcher* ActionManagerExtension::PostActionEvent(const Component*,
+                                                               ActionEnums::ActionID actionID,
+                                                               const std::any& param) {
+    if (!ActionEventDispatcher::InstanceAwake()) return nullptr;
+    return &ActionEventDispatcher::Instance->PostEvent(actionID, param);
+}
+
+}  // namespace pelorin

@@ -1,0 +1,76 @@
+#pragma once
+// The one catalogue of the game's data tables: where each lives under the data directory, how it is
+// read, and the loaded tables. Start-up loads them all once, before the first scene.
+#include <string>
+
+#include "core/records/asset_node.h"
+#include "core/records/game_data.h"
+
+namespace pelorin {
+
+class Resources;
+class BoxData;
+class ColorData;
+class CurrencyImage;
+class EquipmentImage;
+class ItemNodeGroupData;
+class ItemNodeImage;
+class LevelData;
+class RandomReward;
+class RewardIcon;
+class Unit;
+
+class GameCatalogue {
+public:
+    // Plane levels, player levels and gift boxes.
+    static constexpr const char* ItemNodeGroupDataFile = "assets/item_node_group_data.json";
+    static constexpr const char* LevelDataFile = "assets/level_data.json";
+    static constexpr const char* BoxDataFile = "assets/box_data.json";
+    // Plane pictures, one table per way of drawing a plane.
+    static constexpr const char* ItemImageBoardFile = "assets/item_node_image_board.json";
+    static constexpr const char* ItemImageIconFile = "assets/item_node_image_icon.json";
+    static constexpr const char* ItemImageMovingFile = "assets/item_node_image_moving.json";
+    static constexpr const char* ItemImageShopFile = "assets/item_node_image_shop.json";
+    static constexpr const char* ItemImageSuperMergeFile = "assets/item_node_image_super_merge.json";
+    static constexpr const char* ItemImageUnlockFile = "assets/item_node_image_unlock.json";
+    // Currency icons and the trail colour of each plane level.
+    static constexpr const char* ColorDataFile = "assets/color_data.json";
+    static constexpr const char* CurrencyImageFile = "assets/currency_image.json";
+    // Plane levels of reward boxes and of the get-reward button's boxes.
+    static constexpr const char* RandomRewardFile = "assets/random_reward.json";
+    static constexpr const char* RandomTouchBoxFile = "assets/random_touch_box.json";
+    static constexpr const char* RewardIconFile = "assets/reward_icon.json";
+    static constexpr const char* EquipmentImageFile = "assets/equipment_image.json";
+
+    // How a CurrencyEnums::CurrencyId is written in data files.
+    static constexpr AssetEnumName CurrencyIdNames[] = {
+        {"Diamonds", 0}, {"Coca", 1}, {"Cash", 2}, {"Ads", 3}, {"Lock", 4}};
+
+    // Declares every table of the catalogue on `data`.
+    static void Add(GameData& data);
+    // Declares every table and reads those not read yet. Answers the message of the first bad file
+    // (file, entry, problem), or the empty text when everything is in.
+    static std::string Load(const Resources& resources);
+
+    // The loaded tables (null for one that is not loaded).
+    struct Tables {
+        const ItemNodeGroupData* planes = nullptr;
+        const LevelData* levels = nullptr;
+        const BoxData* boxes = nullptr;
+        const ItemNodeImage* planeOnCell = nullptr;
+        const ItemNodeImage* planeIcon = nullptr;
+        const ItemNodeImage* planeFlying = nullptr;
+        const ColorData* trailColours = nullptr;
+        const EquipmentImage* equipment = nullptr;
+        const Unit* units = nullptr;
+        const RandomReward* rewardBoxes = nullptr;
+        const RandomReward* touchBoxes = nullptr;
+        const RewardIcon* rewardIcons = nullptr;
+    };
+    static Tables GetTables();
+
+    static ColorData ReadColorData(const AssetNode& root);
+    static CurrencyImage ReadCurrencyImage(const AssetNode& root);
+};
+
+}  // namespace pelorin

@@ -1,0 +1,26 @@
+#include "core/records/item_node_data.h"
+
+#include "core/records/game_catalogue.h"
+
+namespace pelorin {
+
+ItemNodeData ItemNodeData::FromAsset(const AssetNode& node) {
+    ItemNodeData d;
+    d.Name = node.Text("Name");
+    d.CurrencyId = node.Enum<CurrencyEnums::CurrencyId>("CurrencyId", GameCatalogue::CurrencyIdNames);
+    d.Level = node.Int("Level");
+    d.PerCircleTime = node.Float("PerCircleTime");
+    d.ProfitPerSec = node.Float("ProfitPerSec");
+    d.ProfitPerSecUnit = node.Int("ProfitPerSecUnit");
+    d.Exp = node.Int("Exp");
+    d.Prices = node.Float("Prices");
+    d.PricesUnit = node.Int("PricesUnit");
+    d.PricesCoefficient = node.Float("PricesCoefficient");
+    d.BuyFromLevel = node.Int("BuyFromLevel");
+    d.challengeModel = node.Text("challengeModel");
+    d.modelScale = node.Vector("modelScale");
+    d.posOffset = node.Vector("posOffset");
+    return d;
+}
+
+}  // namespace pelorin

@@ -1,0 +1,185 @@
+#include "headless/bot_player.h"
+
+#include <cmath>
+
+#include "board/game_manager.h"
+#include "core/records/item_node_data.h"
+#include "core/records/item_node_group_data.h"
+#include "board/node_component.h"
+#include "core/game_config.h"
+#include "hud/ui_game_manager.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/hud_content.h"
+
+namespace pelorin {
+
+namespace {
+
+bool IsPlane(const NodeComponent* node) { return node && node->GetPoolId() == PoolEnums::PoolId::BaseItemGrid; }
+
+double Amount(const ItemNodeData& d) { return d.ProfitPerSec * std::pow(1000.0, d.ProfitPerSecUnit); }
+
+// Merging two planes of this level pays when the plane it makes earns more than the two did.
+bool MergePays(const GameManager& board, int level) {
+    if (level >= GameConfig::_MaxLevelItem || !board._ItemNodeGroupData) return false;
+    const ItemNodeData* now = board._ItemNodeGroupData->GetDataItemWithLevel(level);
+    const ItemNodeData* next = board._ItemNodeGroupData->GetDataItemWithLevel(level + 1);
+    return now && next && next->Level == level + 1 && Amount(*next) > 2 * Amount(*now);
+}
+
+}  // namespace
+
+BotPlayer& BotPlayer::Create(Engine& engine) {
+    SceneObject* object = engine.CreateObject("BotPlayer");
+    engine.DontDestroyOnLoad(object);
+    return object->AddComponent<BotPlayer>();
+}
+
+void BotPlayer::Update() {
+    // A step written now is what the next frame's input sees.
+    if (!steps_.empty()) {
+        Step step = steps_.front();
+        steps_.pop_front();
+        GetObject().GetEngine().GetInput().SetPointer(step.down, step.screen);
+        if (steps_.empty()) wait_ = ThinkFrames;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    GameManager* board = GameManager::Instance.Get();
+    if (!board || !board->_IsReady || !board->_IsTouchReady) return;
+    if (!Decide(*board)) wait_ = ThinkFrames;
+}
+
+bool BotPlayer::Decide(GameManager& board) {
+    return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || Discard(board);
+}
+
+bool BotPlayer::TapRewardButton(GameManager& board) {
+    const UIGameManager* hud = UIGameManager::Instance.Get();
+    if (!hud || !hud->_IsReady || hud->_CurrentProcessTimeGetReward > 0 || !board.IsFreeIndexGrid()) return false;
+    const SceneObject* button = GetObject().GetEngine().FindByName(HudContent::RewardButton);
+    const RectTransform* rect = button && button->ActiveInHierarchy() ? button->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    TapScreen(rect->ScreenRect().Center());
+    ++rewardTaps;
+    return true;
+}
+
+bool BotPlayer::MergePair(GameManager& board) {
+    // The highest level that has two idle planes.
+    int bestLevel = -1;
+    Vector3 from, to;
+    for (int x = 0; x < board._Column; ++x)
+        for (int y = 0; y < board._Row; ++y) {
+            const NodeComponent* a = PlaneAt(board, x, y);
+            if (!a || a->IsBusy() || a->GetLevel() <= bestLevel || a->GetLevel() >= GameConfig::_MaxLevelItem) continue;
+            for (int x2 = 0; x2 < board._Column; ++x2)
+                for (int y2 = 0; y2 < board._Row; ++y2) {
+                    const NodeComponent* b = PlaneAt(board, x2, y2);
+                    if (!b || b == a || b->IsBusy() || b->GetLevel() != a->GetLevel()) continue;
+                    bestLevel = a->GetLevel();
+                    from = CellCentre(board, x2, y2);
+                    to = CellCentre(board, x, y);
+                }
+        }
+    if (bestLevel < 0) return false;
+    Drag(from, to);
+    ++merges;
+    return true;
+}
+
+bool BotPlayer::RecallForMerge(GameManager& board) {
+    for (int x = 0; x < board._Column; ++x)
+        for (int y = 0; y < board._Row; ++y) {
+            const NodeComponent* flying = PlaneAt(board, x, y);
+            if (!flying || !flying->IsBusy() || !MergePays(board, flying->GetLevel())) continue;
+            for (int x2 = 0; x2 < board._Column; ++x2)
+                for (int y2 = 0; y2 < board._Row; ++y2) {
+                    const NodeComponent* other = PlaneAt(board, x2, y2);
+                    if (!other || other == flying || other->GetLevel() != flying->GetLevel()) continue;
+                    Tap(CellCentre(board, x, y));
+                    ++recalls;
+                    return true;
+                }
+        }
+    return false;
+}
+
+bool BotPlayer::Launch(GameManager& board) {
+    if (board._NumberBaseActive >= board._MaxBaseActive) return false;
+    const NodeComponent* best = nullptr;
+    Vector3 from;
+    for (int x = 0; x < board._Column; ++x)
+        for (int y = 0; y < board._Row; ++y) {
+            const NodeComponent* plane = PlaneAt(board, x, y);
+            if (!plane || plane->IsBusy() || (best && plane->GetLevel() <= best->GetLevel())) continue;
+            best = plane;
+            from = CellCentre(board, x, y);
+        }
+    if (!best) return false;
+    Drag(from, board._PositionLine);
+    ++launches;
+    return true;
+}
+
+bool BotPlayer::Discard(GameManager& board) {
+    // Only when a full board holds back the gift box, and only where the trash is the board's
+    // column 3 of the row above it.
+    const UIGameManager* hud = UIGameManager::Instance.Get();
+    const NodeComponent* trash = board._trashNode.Get();
+    if (!hud || hud->_CurrentProcessTimeGetReward > 0 || board.IsFreeIndexGrid() || !trash || board._Column < 4)
+        return false;
+    const NodeComponent* worst = nullptr;
+    Vector3 from;
+    for (int x = 0; x < board._Column; ++x)
+        for (int y = 0; y < board._Row; ++y) {
+            const NodeComponent* plane = PlaneAt(board, x, y);
+            if (!plane || plane->IsBusy() || (worst && plane->GetLevel() >= worst->GetLevel())) continue;
+            worst = plane;
+            from = CellCentre(board, x, y);
+        }
+    if (!worst) return false;
+    Drag(from, trash->GetPosition());
+    ++discards;
+    return true;
+}
+
+NodeComponent* BotPlayer::PlaneAt(const GameManager& board, int x, int y) {
+    if (board.IsOutOfGrid(x, y) || board.IsOutOfMaxBase(x, y)) return nullptr;
+    if (x >= static_cast<int>(board._ItemNode.size()) || y >= static_cast<int>(board._ItemNode[x].size())) return nullptr;
+    NodeComponent* node = board._ItemNode[x][y].Get();
+    return IsPlane(node) ? node : nullptr;
+}
+
+Vector3 BotPlayer::CellCentre(const GameManager& board, int x, int y) {
+    // The cell's background stands on its centre (the board's own centre computation has a side
+    // effect on its drag state).
+    const NodeComponent* cell = board._GridNode[x][y].Get();
+    return cell ? cell->GetPosition() : Vector3::Zero();
+}
+
+void BotPlayer::Drag(Vector3 from, Vector3 to) {
+    steps_.push_back({true, ToScreen(from)});
+    for (int i = 1; i <= DragMoves; ++i)
+        steps_.push_back({true, ToScreen(Vector3::Lerp(from, to, static_cast<float>(i) / DragMoves))});
+    steps_.push_back({false, ToScreen(to)});
+}
+
+void BotPlayer::Tap(Vector3 world) { TapScreen(ToScreen(world)); }
+
+void BotPlayer::TapScreen(Vector2 screen) {
+    steps_.push_back({true, screen});
+    steps_.push_back({false, screen});
+}
+
+Vector2 BotPlayer::ToScreen(Vector3 world) {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
+}
+
+}  // namespace pelorin
