@@ -14,6 +14,7 @@ struct Options {
     std::string saveDir;
     std::string dataDir;
     std::string screenshot;
+    std::string openPanel;  // a panel to open as soon as it is there
     std::string executablePath;
 };
 

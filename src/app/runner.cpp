@@ -18,6 +18,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/sqlite_preferences.h"
 #include "headless/bot_player.h"
+#include "headless/panel_opener.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "headless/run_stats.h"
@@ -94,6 +95,7 @@ int BootGame(Engine& engine, const Options& options) {
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine);
+    if (!options.openPanel.empty()) PanelOpener::Create(engine, options.openPanel);
     engine.Scenes().LoadScene(GameScenes::SceneInit);
     return 0;
 }
@@ -199,6 +201,8 @@ int Run(const Options& options, const Boot& boot) {
     if (!host || !host->Paused()) engine.SendApplicationPause(true);
     engine.SendApplicationQuit();
     std::cout << RunSummary::Collect(engine).ToJson(ended) << std::endl;
+    const auto* opener = engine.FindObjectOfType<PanelOpener>();
+    if (opener && opener->GaveUp()) return 2;
     return shotFailed ? 1 : 0;
 }
 
