@@ -1,14 +1,17 @@
 // Pelorin: command line, boot and the frame loop driver.
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "platform/sqlite_preferences.h"
 
 namespace {
 
@@ -33,11 +36,22 @@ const CLI::Validator kFinite(
     },
     "FINITE");
 
+// The screenshot is written as PNG; another name would hide what the file holds.
+const CLI::Validator kPngName(
+    [](std::string& text) -> std::string {
+        std::string lower = text;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.size() < 5 || lower.compare(lower.size() - 4, 4, ".png") != 0)
+            return "the screenshot is a PNG file: give a name ending in .png, not " + text;
+        return {};
+    },
+    "FILE.png");
+
 }  // namespace
 
 int main(int argc, char** argv) {
     pelorin::app::Options options;
-    CLI::App cli{"Pelorin — an idle merge game of planes."};
+    CLI::App cli{"Pelorin — an idle merge game of planes.", "pelorin"};
     cli.set_version_flag("--version", std::string("pelorin ") + PELORIN_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window on a fixed frame time");
     cli.add_option("--frames", options.frames, "Run this many frames (headless: of 1/60 s each), then stop")
@@ -46,10 +60,13 @@ int main(int argc, char** argv) {
         ->check(kFinite & CLI::Range(0.0, 1.0e7));
     cli.add_option("--seed", options.seed, "Seed of the random source")->check(kSeed);
     cli.add_flag("--bot", options.bot, "Headless: let a bot play the board");
-    cli.add_option("--save-dir", options.saveDir, "Directory of the save file (default: the user's data directory)");
+    cli.add_option("--save-dir", options.saveDir, "Directory of the save file (default: " + pelorin::DefaultSaveDirectory() + ")");
     cli.add_option("--data-dir", options.dataDir, "Directory of the game's data files")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (720 x 1280 when headless); F12 in the window saves one too");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (720 x 1280 when headless); F12 in the window saves one too")
+        ->check(kPngName);
+    bool checkOnly = false;
+    cli.add_flag("--check-arguments", checkOnly, "Only check the command line, then exit")->group("");
     cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot)");
     cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
                "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
@@ -71,6 +88,11 @@ int main(int argc, char** argv) {
         std::cerr << "pelorin: give --frames or --seconds, not both\n\n" << cli.help();
         return 2;
     }
+    if (checkOnly) return 0;
+    // Started through PATH, argv[0] is a bare name: the data is found from the real file.
     options.executablePath = argv[0];
+    std::error_code ec;
+    if (options.executablePath.find('/') == std::string::npos)
+        if (auto self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) options.executablePath = self.string();
     return pelorin::app::Run(options);
 }

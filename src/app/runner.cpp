@@ -136,8 +136,8 @@ int Run(const Options& options, const Boot& boot) {
                 std::cerr << "pelorin: cannot draw the screenshot: " << host->Error() << "\n";
             else
                 std::cerr << "pelorin: " << host->Error() << ".\nWithout a display the game runs headless, e.g.:\n"
-                          << "  pelorin --headless --seconds 60\n"
-                          << "  pelorin --headless --frames 120 --screenshot shot.png\n";
+                          << "  pelorin --headless --seconds 60 --save-dir \"$(mktemp -d)\"\n"
+                          << "  pelorin --headless --frames 120 --screenshot shot.png --save-dir \"$(mktemp -d)\"\n";
             return 1;
         }
     }

@@ -31,9 +31,15 @@ std::string Resources::FindDataDir(const std::string& executablePath) {
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
     fs::path dir = exe.parent_path();
+    auto isDataDir = [&ec](const fs::path& d) {
+        return fs::is_directory(d / "assets", ec) || fs::is_directory(d / "i18n", ec);
+    };
+    // An installed game keeps its data in <prefix>/share/pelorin/data beside <prefix>/bin.
+    if (fs::path installed = dir.parent_path() / "share" / "pelorin" / "data"; isDataDir(installed))
+        return installed.string();
+    // A build in the checkout finds the checkout's data/ a few folders up.
     for (int up = 0; up < 4 && !dir.empty(); ++up) {
-        if (fs::is_directory(dir / "data" / "assets", ec) || fs::is_directory(dir / "data" / "i18n", ec))
-            return (dir / "data").string();
+        if (isDataDir(dir / "data")) return (dir / "data").string();
         dir = dir.parent_path();
     }
     return "data";

@@ -34,7 +34,8 @@ struct TableDir {
         for (const auto& f : ApplicationLanguage::TextFields) {
             if (f.key == skip) continue;
             if (json.size() > 1) json += ",";
-            json += "\"" + std::string(f.key) + "\":\"" + code + ":" + std::string(f.key) + "\"";
+            // Appended piece by piece: GCC 12 warns falsely about the chained operator+ here.
+            json.append("\"").append(f.key).append("\":\"").append(code).append(":").append(f.key).append("\"");
         }
         return json + "}";
     }

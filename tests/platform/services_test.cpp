@@ -162,6 +162,11 @@ TEST(ServicesResources, ReadsFilesUnderTheDataDirectory) {
     fs::create_directories(dir / "build" / "bin");
     EXPECT_EQ(fs::path(Resources::FindDataDir((dir / "build" / "bin" / "pelorin").string())),
               fs::weakly_canonical(dir / "data"));
+    // An installed game: <prefix>/bin/pelorin with its data in <prefix>/share/pelorin/data.
+    fs::create_directories(dir / "prefix" / "bin");
+    fs::create_directories(dir / "prefix" / "share" / "pelorin" / "data" / "assets");
+    EXPECT_EQ(fs::path(Resources::FindDataDir((dir / "prefix" / "bin" / "pelorin").string())),
+              fs::weakly_canonical(dir / "prefix" / "share" / "pelorin" / "data"));
     env.Set("PELORIN_DATA_DIR", "/somewhere/data");
     EXPECT_EQ(Resources::FindDataDir((dir / "build" / "bin" / "pelorin").string()), "/somewhere/data");
 }
