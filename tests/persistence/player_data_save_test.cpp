@@ -28,8 +28,10 @@ struct Balance {
     void (*save)();
 };
 const Balance kBalances[] = {
-    {"coins", "PlayerCoins", "PlayerCoinsUnit", &PlayerData::Coins, &PlayerData::CoinUnit, &PlayerData::SaveCoins},
-    {"coca", "PlayerCoca", "PlayerCocaUnit", &PlayerData::Coca, &PlayerData::CocaUnit, &PlayerData::SaveCoca},
+    {.name = "coins", .valueKey = "PlayerCoins", .unitKey = "PlayerCoinsUnit", .value = &PlayerData::Coins,
+     .unit = &PlayerData::CoinUnit, .save = &PlayerData::SaveCoins},
+    {.name = "coca", .valueKey = "PlayerCoca", .unitKey = "PlayerCocaUnit", .value = &PlayerData::Coca,
+     .unit = &PlayerData::CocaUnit, .save = &PlayerData::SaveCoca},
 };
 
 TEST(PlayerDataSave, BalancesAreWrittenOnlyWhenTheWholePartOrTheUnitMoves) {
