@@ -1,19 +1,11 @@
 #include "persistence/tutorial_manager_extension.h"
 
 #include "persistence/player_data.h"
-#include "platform/static_reset.h"
 
 namespace pelorin {
 
-TutorialManagerExtension::Hooks TutorialManagerExtension::hooks;
-
-namespace {
-const bool resetRegistered = (StaticReset::Register([] { TutorialManagerExtension::hooks = {}; }), true);
-}
-
 void TutorialManagerExtension::ExecuteTutorial(const Component*, TutorialId id) {
-    (void)resetRegistered;
-    if (hooks.ExecuteTutorial) hooks.ExecuteTutorial(id);
+    Entry::Run(&Hooks::ExecuteTutorial, id);
 }
 
 bool TutorialManagerExtension::IsTutorialCompleted(const Component*, TutorialId id) {
@@ -22,15 +14,13 @@ bool TutorialManagerExtension::IsTutorialCompleted(const Component*, TutorialId 
 
 void TutorialManagerExtension::SetStateTutorial(const Component*, TutorialId id, bool isCompleted) {
     PlayerData::SaveTutorial(static_cast<int>(id), isCompleted);
-    if (hooks.SetStateCompleted) hooks.SetStateCompleted(isCompleted);
+    Entry::Run(&Hooks::SetStateCompleted, isCompleted);
 }
 
 void TutorialManagerExtension::PostCompletedTutorial(const Component*, TutorialId id) {
-    if (hooks.PostCompletedTutorial) hooks.PostCompletedTutorial(id);
+    Entry::Run(&Hooks::PostCompletedTutorial, id);
 }
 
-void TutorialManagerExtension::PostTapAnyWhere(const Component*) {
-    if (hooks.PostTapAnyWhere) hooks.PostTapAnyWhere();
-}
+void TutorialManagerExtension::PostTapAnyWhere(const Component*) { Entry::Run(&Hooks::PostTapAnyWhere); }
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 // once; the parts that reach the tutorial manager do nothing until it installs its hooks.
 #include <functional>
 
+#include "core/entry/entry_point.h"
 #include "core/ids/tutorial_enums.h"
 
 namespace pelorin {
@@ -13,14 +14,15 @@ class TutorialManagerExtension {
 public:
     using TutorialId = TutorialEnums::TutorialId;
 
-    // Installed by the tutorial manager while it exists, cleared when it goes.
+    // Installed by the tutorial manager while it exists.
     struct Hooks {
-        std::function<void(TutorialId)> ExecuteTutorial;
-        std::function<void(TutorialId)> PostCompletedTutorial;  // the manager checks the running lesson
-        std::function<void()> PostTapAnyWhere;
-        std::function<void(bool)> SetStateCompleted;
+        static constexpr const char* Name = "TutorialManager";
+        std::function<void(TutorialId)> ExecuteTutorial{};
+        std::function<void(TutorialId)> PostCompletedTutorial{};  // the manager checks the running lesson
+        std::function<void()> PostTapAnyWhere{};
+        std::function<void(bool)> SetStateCompleted{};
     };
-    static Hooks hooks;
+    using Entry = EntryPoint<Hooks>;
 
     // `mono` only anchors the call.
     static void ExecuteTutorial(const Component* mono, TutorialId id);

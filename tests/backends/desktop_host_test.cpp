@@ -8,6 +8,7 @@
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/engine.h"
+#include "testkit/temp_dir.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {
@@ -100,7 +101,6 @@ SDL_Event KeyDown(SDL_Keycode key) {
 class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shots_ = fs::temp_directory_path() / ("pelorin-shots-" + std::to_string(::getpid()));
         HostOptions o;
         o.dataDir = PELORIN_DATA_DIR;
         o.screenshotDir = shots_.string();
@@ -108,17 +108,14 @@ protected:
         ASSERT_TRUE(host_->Ok()) << host_->Error();
         SceneObject::Create("Probe")->AddComponent<PauseProbe>().seen = &pauses_;
     }
-    void TearDown() override {
-        host_.reset();
-        std::error_code ec;
-        fs::remove_all(shots_, ec);
-    }
+    void TearDown() override { host_.reset(); }
     Input& In() { return world_.GetEngine().GetInput(); }
 
     testing::TestWorld world_;
     std::unique_ptr<DesktopHost> host_;
     std::vector<bool> pauses_;
-    fs::path shots_;
+    testing::TempDir temp_{"pelorin-shots"};
+    fs::path shots_ = temp_ / "shots";  // made by the host's first picture
 };
 
 TEST_F(DesktopHostTest, MouseAndFirstFingerAreThePointerInLogicalScreenPoints) {

@@ -24,13 +24,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "testkit/temp_dir.h"
 #include "testkit/test_world.h"
 #include "backends/picture.h"
 
 namespace pelorin {
 namespace {
-
-namespace fs = std::filesystem;
 
 const Color kSky{0.2f, 0.4f, 0.8f, 1};
 
@@ -46,16 +45,12 @@ RectTransform& Box(SceneObject* parent, const char* name, Rect r) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pelorin-render-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
         Camera& cam = world_.EnsureCamera(6.4f);  // 12.8 units high: 100 logical points per unit
         cam.backgroundColor = kSky;
     }
     void TearDown() override {
-        std::error_code ec;
         // Failed runs, or PELORIN_KEEP_SHOTS, keep the pictures to look at.
-        if (!::testing::Test::HasFailure() && !std::getenv("PELORIN_KEEP_SHOTS")) fs::remove_all(dir_, ec);
+        if (::testing::Test::HasFailure() || std::getenv("PELORIN_KEEP_SHOTS")) dir_.Keep();
     }
     // Runs a frame, draws it offscreen and reads it back.
     std::string Shoot(DesktopHost& host, const char* name) {
@@ -73,7 +68,7 @@ protected:
     }
 
     testing::TestWorld world_;
-    fs::path dir_;
+    testing::TempDir dir_{"pelorin-render"};
 };
 
 TEST_F(RenderTest, SceneOfSpritesFillsAndTextsLandsWhereItIsPlaced) {
@@ -329,11 +324,11 @@ TEST(RenderMeshes, PerspectiveCameraShowsMeshesInFrontOnly) {
     ASSERT_TRUE(host.Ok()) << host.Error();
     world.Step();
     host.DrawNow();
-    std::string path = (fs::temp_directory_path() / ("pelorin-mesh-" + std::to_string(::getpid()) + ".png")).string();
+    testing::TempDir dir("pelorin-mesh");
+    std::string path = (dir / "mesh.png").string();
     std::string error;
     ASSERT_TRUE(host.SaveScreenshot(path, error)) << error;
     Picture pic(path);
-    fs::remove(path);
     ASSERT_TRUE(pic.Loaded());
     Rgb centre = pic.At(360, 640);
     EXPECT_GT(centre.r, 80) << "the red box ahead, shaded";

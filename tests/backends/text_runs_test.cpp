@@ -32,18 +32,24 @@ TEST(TextRuns, SplitsByFontAndPlacesRightToLeftStretchesInScreenOrder) {
     const std::string hello = "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7";  // marhaba
     const std::string greeting = hello + " \xd8\xa8\xd9\x83";                    // marhaba bika
     const Case cases[] = {
-        {"plain Latin", "Merge planes", {{"Merge planes", 0, false, "Latn"}}},
+        {"plain Latin", "Merge planes", {{.text = "Merge planes", .font = 0, .rtl = false, .script = "Latn"}}},
         {"Cyrillic stays with the Latin face", "Level \xd0\x9c\xd0\xb8\xd1\x80",
-         {{"Level \xd0\x9c\xd0\xb8\xd1\x80", 0, false, "Cyrl"}}},
+         {{.text = "Level \xd0\x9c\xd0\xb8\xd1\x80", .font = 0, .rtl = false, .script = "Cyrl"}}},
         {"ideographs take the fallback face; the space goes back to the first", "\xe9\xa3\x9e\xe6\x9c\xba 12",
-         {{"\xe9\xa3\x9e\xe6\x9c\xba", 1, false, "Hani"}, {" 12", 0, false, "Latn"}}},
+         {{.text = "\xe9\xa3\x9e\xe6\x9c\xba", .font = 1, .rtl = false, .script = "Hani"},
+          {.text = " 12", .font = 0, .rtl = false, .script = "Latn"}}},
         {"full-width punctuation stays with its ideographs", "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x81",
-         {{"\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x81", 1, false, "Hani"}}},
-        {"Arabic alone is one right-to-left run", hello, {{hello, 0, true, "Arab"}}},
+         {{.text = "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x81", .font = 1, .rtl = false, .script = "Hani"}}},
+        {"Arabic alone is one right-to-left run", hello, {{.text = hello, .font = 0, .rtl = true, .script = "Arab"}}},
         {"Arabic words inside a Latin line keep their place", "Hi " + greeting + "!",
-         {{"Hi ", 0, false, "Latn"}, {greeting, 0, true, "Arab"}, {"!", 0, false, "Latn"}}},
+         {{.text = "Hi ", .font = 0, .rtl = false, .script = "Latn"},
+          {.text = greeting, .font = 0, .rtl = true, .script = "Arab"},
+          {.text = "!", .font = 0, .rtl = false, .script = "Latn"}}},
         {"a right-to-left line puts its first word rightmost, numbers read left to right", hello + " 123 abc",
-         {{"abc", 0, false, "Latn"}, {" ", 0, true, "Latn"}, {"123", 0, false, "Latn"}, {hello + " ", 0, true, "Arab"}}},
+         {{.text = "abc", .font = 0, .rtl = false, .script = "Latn"},
+          {.text = " ", .font = 0, .rtl = true, .script = "Latn"},
+          {.text = "123", .font = 0, .rtl = false, .script = "Latn"},
+          {.text = hello + " ", .font = 0, .rtl = true, .script = "Arab"}}},
     };
     for (const Case& c : cases) {
         auto got = TextRuns::Split(Utf8::Decode(c.text), 2, FakeHas);

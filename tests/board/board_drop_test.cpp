@@ -87,28 +87,32 @@ TEST_P(DropOutcomes, LeaveTheBoardAndTheSaveInAgreement) {
     EXPECT_FALSE(b._IsBeginDrag);
 }
 
+// Fields left out keep DropCase's defaults: an allowed drop, one snap-back sound, nothing flying.
 const DropCase kDropCases[] = {
-    {"Merge", {{0, 0, 3}, {1, 0, 3}}, {0, 0}, Where::Cell, 1, 0, true, 0, {{0, 0, -1}, {1, 0, 4}}, 0, 0, 1},
-    {"HighestLevelSwaps",
-     {{0, 0, 5}, {1, 0, 5}},
-     {0, 0},
-     Where::Cell,
-     1,
-     0,
-     true,
-     0,
-     {{0, 0, 5}, {1, 0, 5}},
-     1},
-    {"OtherLevelSwaps", {{0, 0, 2}, {1, 0, 3}}, {0, 0}, Where::Cell, 1, 0, true, 0, {{0, 0, 3}, {1, 0, 2}}, 1},
-    {"MoveToAnEmptyCell", {{0, 0, 2}}, {0, 0}, Where::Cell, 2, 1, true, 0, {{0, 0, -1}, {2, 1, 2}}, 1},
-    {"MoveEvenWhenTheTutorialLocks", {{0, 0, 2}}, {0, 0}, Where::Cell, 2, 1, false, 0, {{0, 0, -1}, {2, 1, 2}}, 1},
-    {"LockedMergeMovesBack", {{0, 0, 3}, {1, 0, 3}}, {0, 0}, Where::Cell, 1, 0, false, 0, {{0, 0, 3}, {1, 0, 3}}, 1},
-    {"Discard", {{0, 0, 2}}, {0, 0}, Where::Trash, 0, 0, true, 0, {{0, 0, -1}}, 0},
-    {"Launch", {{0, 0, 2}}, {0, 0}, Where::FlightLine, 0, 0, true, 0, {{0, 0, 2}}, 0, 1, 1},
-    {"LockedLaunchMovesBack", {{0, 0, 2}}, {0, 0}, Where::FlightLine, 0, 0, false, 0, {{0, 0, 2}}, 1},
-    {"OffTheBoardMovesBack", {{1, 1, 2}}, {1, 1}, Where::OffBoard, 0, 0, true, 0, {{1, 1, 2}}, 1},
-    {"CellNotInUseMovesBack", {{1, 1, 2}}, {1, 1}, Where::Cell, 2, 2, true, 0, {{1, 1, 2}, {1, 2, -1}}, 1},
-    {"ShortMoveIsATap", {{1, 1, 2}}, {1, 1}, Where::Cell, 0, 0, true, 0.09f, {{1, 1, 2}}, 1},
+    {.name = "Merge", .planes = {{0, 0, 3}, {1, 0, 3}}, .from = {0, 0}, .where = Where::Cell, .toX = 1,
+     .after = {{0, 0, -1}, {1, 0, 4}}, .backward = 0, .tutorialReports = 1},
+    {.name = "HighestLevelSwaps", .planes = {{0, 0, 5}, {1, 0, 5}}, .from = {0, 0}, .where = Where::Cell, .toX = 1,
+     .after = {{0, 0, 5}, {1, 0, 5}}},
+    {.name = "OtherLevelSwaps", .planes = {{0, 0, 2}, {1, 0, 3}}, .from = {0, 0}, .where = Where::Cell, .toX = 1,
+     .after = {{0, 0, 3}, {1, 0, 2}}},
+    {.name = "MoveToAnEmptyCell", .planes = {{0, 0, 2}}, .from = {0, 0}, .where = Where::Cell, .toX = 2, .toY = 1,
+     .after = {{0, 0, -1}, {2, 1, 2}}},
+    {.name = "MoveEvenWhenTheTutorialLocks", .planes = {{0, 0, 2}}, .from = {0, 0}, .where = Where::Cell, .toX = 2,
+     .toY = 1, .interact = false, .after = {{0, 0, -1}, {2, 1, 2}}},
+    {.name = "LockedMergeMovesBack", .planes = {{0, 0, 3}, {1, 0, 3}}, .from = {0, 0}, .where = Where::Cell,
+     .toX = 1, .interact = false, .after = {{0, 0, 3}, {1, 0, 3}}},
+    {.name = "Discard", .planes = {{0, 0, 2}}, .from = {0, 0}, .where = Where::Trash, .after = {{0, 0, -1}},
+     .backward = 0},
+    {.name = "Launch", .planes = {{0, 0, 2}}, .from = {0, 0}, .where = Where::FlightLine, .after = {{0, 0, 2}},
+     .backward = 0, .flying = 1, .tutorialReports = 1},
+    {.name = "LockedLaunchMovesBack", .planes = {{0, 0, 2}}, .from = {0, 0}, .where = Where::FlightLine,
+     .interact = false, .after = {{0, 0, 2}}},
+    {.name = "OffTheBoardMovesBack", .planes = {{1, 1, 2}}, .from = {1, 1}, .where = Where::OffBoard,
+     .after = {{1, 1, 2}}},
+    {.name = "CellNotInUseMovesBack", .planes = {{1, 1, 2}}, .from = {1, 1}, .where = Where::Cell, .toX = 2,
+     .toY = 2, .after = {{1, 1, 2}, {1, 2, -1}}},
+    {.name = "ShortMoveIsATap", .planes = {{1, 1, 2}}, .from = {1, 1}, .where = Where::Cell, .distance = 0.09f,
+     .after = {{1, 1, 2}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Board, DropOutcomes, ::testing::ValuesIn(kDropCases),
@@ -120,8 +124,8 @@ TEST(BoardDrop, MergeGrantsExperienceUnlocksAndFreesTheDraggedCell) {
     f.SaveStatic(1, 0, 3);
     PlayerData::LastLevelUnlocked = 3;
     int unlocked = 0, cards = 0;
-    UnlockManagerExtension::hooks.UnlockItemLevel = [&](int level) { unlocked = level; };
-    UnlockManagerExtension::hooks.EnableHud = [&] { ++cards; };
+    EntryToken unlock = UnlockManagerExtension::Entry::Install(
+        {.UnlockItemLevel = [&](int level) { unlocked = level; }, .EnableHud = [&] { ++cards; }});
     f.Start();
     NodeComponent* target = f.At(1, 0);
     f.World().Drag(f.Cell(0, 0), f.Cell(1, 0));
@@ -275,8 +279,8 @@ TEST(BoardDrop, SuperMergeIsOfferedFromLevelSixOnly) {
         BoardFixture f({.playerLevel = playerLevel});
         std::vector<int> offers;
         int closed = 0;
-        SuperMergeManagerExtension::hooks.MergeItemLevel = [&](int level) { offers.push_back(level); };
-        SuperMergeManagerExtension::hooks.DisableHud = [&] { ++closed; };
+        EntryToken superMerge = SuperMergeManagerExtension::Entry::Install(
+            {.MergeItemLevel = [&](int level) { offers.push_back(level); }, .DisableHud = [&] { ++closed; }});
         f.SaveStatic(0, 0, 1);
         f.Start();
         GameManager& b = f.Board();

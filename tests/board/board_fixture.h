@@ -150,10 +150,12 @@ public:
         equipment_._Equipment = {{EquipmentEnums::AbilityId::IncreaseEarnCoins, 1, "", Color(1, 0.5f, 0.25f, 1)}};
         GameConfig::_MaxLevelItem = MaxPlaneLevel;
         PlayerData::Level = options.playerLevel;
-        TutorialManagerExtension::hooks.PostCompletedTutorial = [this](TutorialEnums::TutorialId id) {
-            if (id == TutorialEnums::TutorialId::HowToPlayGame) ++tutorialReports;
-        };
-        TutorialManagerExtension::hooks.PostTapAnyWhere = [this] { ++boardTouches; };
+        tutorial_ = TutorialManagerExtension::Entry::Install(
+            {.PostCompletedTutorial =
+                 [this](TutorialEnums::TutorialId id) {
+                     if (id == TutorialEnums::TutorialId::HowToPlayGame) ++tutorialReports;
+                 },
+             .PostTapAnyWhere = [this] { ++boardTouches; }});
         world_.GetEngine().Scenes().Register("Scene-Dev", [this] { BuildScene(); });
     }
 
@@ -337,6 +339,7 @@ private:
     EquipmentImage equipment_;
     TestWorld world_;
     RecordingAudioOutput* output_ = nullptr;
+    EntryToken tutorial_;  // the tutorial stand-in, counting into the fields above
 };
 
 }  // namespace pelorin::testing

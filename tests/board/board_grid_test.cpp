@@ -89,11 +89,15 @@ TEST(BoardGrid, SizingPerLevel) {
         int column, row, cellsInUse;
     };
     const Case cases[] = {
-        {4, 5, 3, 2, 2, 4},     // few cells: a 2 x 2 board
-        {4, 5, 10, 4, 3, 10},   // a remainder adds a partial row
-        {4, 5, 8, 4, 2, 8},     // exact rows: no extra row
-        {4, 5, 30, 4, 5, 20},   // more than the capacity: all of it
-        {3, 3, 1, 2, 2, 4},
+        // few cells: a 2 x 2 board
+        {.maxColumn = 4, .maxRow = 5, .maxItem = 3, .column = 2, .row = 2, .cellsInUse = 4},
+        // a remainder adds a partial row
+        {.maxColumn = 4, .maxRow = 5, .maxItem = 10, .column = 4, .row = 3, .cellsInUse = 10},
+        // exact rows: no extra row
+        {.maxColumn = 4, .maxRow = 5, .maxItem = 8, .column = 4, .row = 2, .cellsInUse = 8},
+        // more than the capacity: all of it
+        {.maxColumn = 4, .maxRow = 5, .maxItem = 30, .column = 4, .row = 5, .cellsInUse = 20},
+        {.maxColumn = 3, .maxRow = 3, .maxItem = 1, .column = 2, .row = 2, .cellsInUse = 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.maxColumn << "x" << c.maxRow << " with " << c.maxItem);

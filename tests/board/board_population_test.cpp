@@ -24,7 +24,8 @@ TEST(BoardPopulation, RestoresTheSavedBoardAndRelaunchesFlyingPlanes) {
     f.SaveMoving(2, 0, 4);  // flying, but the cell is empty: nothing to relaunch
     f.SaveStatic(3, 2, 4);  // a cell not in use at this level
     std::vector<std::pair<double, int>> offline;
-    OfflineManagerExtension::hooks.EnableOfflineProfit = [&](double p, int u) { offline.push_back({p, u}); };
+    EntryToken offlineManager = OfflineManagerExtension::Entry::Install(
+        {.EnableOfflineProfit = [&](double p, int u) { offline.push_back({p, u}); }});
     f.Start();
 
     EXPECT_EQ(f.LevelAt(0, 0), 3);
@@ -63,7 +64,8 @@ TEST(BoardPopulation, RestoresTheSavedBoardAndRelaunchesFlyingPlanes) {
 TEST(BoardPopulation, OfflineEarningsAreOfferedWithTheProfitPerSecond) {
     BoardFixture f({.profitPerSec = 12.5, .profitUnit = 1});
     std::vector<std::pair<double, int>> offline;
-    OfflineManagerExtension::hooks.EnableOfflineProfit = [&](double p, int u) { offline.push_back({p, u}); };
+    EntryToken offlineManager = OfflineManagerExtension::Entry::Install(
+        {.EnableOfflineProfit = [&](double p, int u) { offline.push_back({p, u}); }});
     f.Start();
     EXPECT_EQ(offline, (std::vector<std::pair<double, int>>{{12.5, 1}}));
 }
@@ -137,9 +139,10 @@ TEST(BoardPopulation, MergeRewardAmountsAndPayments) {
     std::vector<std::pair<double, int>> offered, paid;
     int closed = 0;
     std::function<void()> video;
-    MergeRewardManagerExtension::hooks.MergeReward = [&](double c, int u) { offered.push_back({c, u}); };
-    MergeRewardManagerExtension::hooks.UpdateValueReward = [&](double c, int u) { paid.push_back({c, u}); };
-    MergeRewardManagerExtension::hooks.DisableHud = [&] { ++closed; };
+    EntryToken panel = MergeRewardManagerExtension::Entry::Install(
+        {.MergeReward = [&](double c, int u) { offered.push_back({c, u}); },
+         .UpdateValueReward = [&](double c, int u) { paid.push_back({c, u}); },
+         .DisableHud = [&] { ++closed; }});
     AdPlacementManagerExtension::hooks.ShowRewardedAd = [&](const std::string& name, std::function<void()> a) {
         EXPECT_EQ(name, "MergeReward");
         video = std::move(a);

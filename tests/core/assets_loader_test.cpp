@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/ids/currency_enums.h"
 #include "core/records/color_data.h"
 #include "core/records/currency_image.h"
 #include "core/records/game_catalogue.h"
 #include "core/records/data_asset_error.h"
+#include "testkit/temp_dir.h"
 
 namespace pelorin {
 namespace {
@@ -51,15 +49,8 @@ struct Probe {
 class DataDir {
 public:
     DataDir() {
-        static std::atomic<int> counter{0};
-        root_ = fs::temp_directory_path() /
-                ("pelorin_assets_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::create_directories(root_ / "assets");
-        resources.SetDataDir(root_.string());
-    }
-    ~DataDir() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        resources.SetDataDir(root_.String());
     }
     void Write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
     void Remove(const std::string& file) { fs::remove(root_ / file); }
@@ -67,7 +58,7 @@ public:
     Resources resources;
 
 private:
-    fs::path root_;
+    testing::TempDir root_{"pelorin-assets"};
 };
 
 const char* kGoodRow =

@@ -31,13 +31,15 @@ protected:
         display_ = &SceneObject::Create("Hud")->AddComponent<FakeDisplay>();
     }
     void SetEquipment(float increaseEarnCoins) {
-        EquipmentManagerExtension::hooks.GetPercents = [increaseEarnCoins](EquipmentEnums::AbilityId id) {
-            return id == EquipmentEnums::AbilityId::IncreaseEarnCoins ? increaseEarnCoins : 0.5f;
-        };
+        equipment_ = EquipmentManagerExtension::Entry::Install(
+            {.GetPercents = [increaseEarnCoins](EquipmentEnums::AbilityId id) {
+                return id == EquipmentEnums::AbilityId::IncreaseEarnCoins ? increaseEarnCoins : 0.5f;
+            }});
         ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::UpdateEarningCoins);
     }
 
     FakeDisplay* display_ = nullptr;
+    EntryToken equipment_;
 };
 
 TEST_F(EarningTest, RealEarningAppliesEquipmentAndBothTimedBonuses) {
@@ -49,11 +51,15 @@ TEST_F(EarningTest, RealEarningAppliesEquipmentAndBothTimedBonuses) {
         int realUnit;
     };
     const Case cases[] = {
-        {0, 0, 0, 100, 0, 100, 0},
-        {0.1f, 1, 0, 100, 0, 220, 0},
-        {0, 0, 2, 100, 0, 300, 0},
-        {0.25f, 1, 2, 100, 1, 500, 1},  // x1.25 x (1 + 1 + 2)
-        {0, 1, 0, 900, 0, 1.8, 1},      // normalised upwards
+        {.equipment = 0, .multi = 0, .flight = 0, .value = 100, .unit = 0, .realValue = 100, .realUnit = 0},
+        {.equipment = 0.1f, .multi = 1, .flight = 0, .value = 100, .unit = 0, .realValue = 220,
+         .realUnit = 0},
+        {.equipment = 0, .multi = 0, .flight = 2, .value = 100, .unit = 0, .realValue = 300, .realUnit = 0},
+        // x1.25 x (1 + 1 + 2)
+        {.equipment = 0.25f, .multi = 1, .flight = 2, .value = 100, .unit = 1, .realValue = 500,
+         .realUnit = 1},
+        // normalised upwards
+        {.equipment = 0, .multi = 1, .flight = 0, .value = 900, .unit = 0, .realValue = 1.8, .realUnit = 1},
     };
     for (const Case& c : cases) {
         SetEquipment(c.equipment);
@@ -112,9 +118,11 @@ TEST_F(EarningTest, ALapPaysTheRateTimesTheLapTime) {
         int balanceUnit;
     };
     const Case cases[] = {
-        {5, 4, 0, 0, 20, 0},
-        {0.1f, 3, 0, 0, static_cast<double>(0.1f * 3.0f), 0},
-        {250, 4, 1, 1, 2, 2},  // 1000 K doubled: 2 M
+        {.profit = 5, .lap = 4, .unit = 0, .multi = 0, .balance = 20, .balanceUnit = 0},
+        {.profit = 0.1f, .lap = 3, .unit = 0, .multi = 0, .balance = static_cast<double>(0.1f * 3.0f),
+         .balanceUnit = 0},
+        // 1000 K doubled: 2 M
+        {.profit = 250, .lap = 4, .unit = 1, .multi = 1, .balance = 2, .balanceUnit = 2},
     };
     for (const Case& c : cases) {
         PlayerData::Coins = 0;

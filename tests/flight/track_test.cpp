@@ -104,7 +104,7 @@ TEST_F(TrackTest, FastModeFollowsTheBus) {
 }
 
 TEST_F(TrackTest, ABoostAlreadyRunningWhenTheTrackStartsAppliesAtOnce) {
-    SpeedUpManagerExtension::hooks.IsEnableSpeedUp = [] { return true; };
+    EntryToken speedUp = SpeedUpManagerExtension::Entry::Install({.IsEnableSpeedUp = [] { return true; }});
     GameMovingManager* second = nullptr;
     world_.GetEngine().Build([&] {
         track_->GetObject().SetActive(false);  // the scene's track is the new one

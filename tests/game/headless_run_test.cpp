@@ -2,10 +2,8 @@
 // scene through the pointer, the run ends with the application pause, and a second run on the
 // same save file goes on from where the first one left.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "board/game_manager.h"
@@ -18,24 +16,16 @@
 #include "scenes/game_scenes.h"
 #include "headless/run_stats.h"
 #include "headless/run_summary.h"
+#include "testkit/temp_dir.h"
 
 namespace pelorin {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::GameWorld;
+using testing::TempDir;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pelorin-game-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-        save_ = (dir_ / "pelorin.db").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
 
     struct Run {
         RunSummary summary;
@@ -75,8 +65,8 @@ protected:
         return run;
     }
 
-    fs::path dir_;
-    std::string save_;
+    TempDir dir_{"pelorin-game"};
+    std::string save_ = (dir_ / "pelorin.db").string();
 };
 
 TEST_F(HeadlessRunTest, TheBotPlaysAndASecondRunGoesOn) {

@@ -3,7 +3,6 @@
 // the runway show where the scene puts them, also after a merge made with the pointer.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/scene_layout.h"
+#include "testkit/temp_dir.h"
 
 namespace pelorin {
 namespace {
@@ -78,14 +78,10 @@ protected:
         // No display and no sound card: what CI has.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir_ = fs::temp_directory_path() / ("pelorin-main-scene-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
     }
     void TearDown() override {
         // Failed runs, or PELORIN_KEEP_SHOTS, keep the pictures to look at.
-        std::error_code ec;
-        if (!HasFailure() && !std::getenv("PELORIN_KEEP_SHOTS")) fs::remove_all(dir_, ec);
+        if (HasFailure() || std::getenv("PELORIN_KEEP_SHOTS")) dir_.Keep();
     }
 
     // The game booted as the binary boots it, with an offscreen picture attached the way a
@@ -115,7 +111,7 @@ protected:
         return path;
     }
 
-    fs::path dir_;
+    testing::TempDir dir_{"pelorin-main-scene"};
 };
 
 TEST_F(MainSceneRender, ScreenshotShowsTheHudTheBoardAndTheRunway) {

@@ -69,7 +69,8 @@ TEST_F(MainHudTest, RewardBarFillsInEightSecondsAndEachEarlyTapSavesOneSecond) {
 
 TEST_F(MainHudTest, AFullBarDropsABoxRestartsTheWaitAndReportsToTheTutorial) {
     std::vector<TutorialEnums::TutorialId> reports;
-    TutorialManagerExtension::hooks.PostCompletedTutorial = [&](TutorialEnums::TutorialId id) { reports.push_back(id); };
+    EntryToken tutorial = TutorialManagerExtension::Entry::Install(
+        {.PostCompletedTutorial = [&](TutorialEnums::TutorialId id) { reports.push_back(id); }});
     BuildScene();
     world_.Step();
     world_.StepSeconds(8.05);
@@ -111,13 +112,14 @@ TEST_F(MainHudTest, AFullBoardTurnsAFullBarIntoTheNoRoomAlert) {
 // button keeps working under the lock.
 TEST_F(MainHudTest, PanelButtonsOpenTheirPanelsUnlessTheTutorialLocksThem) {
     std::vector<std::string> opened;
-    ShopManagerExtension::hooks.EnableShop = [&] { opened.push_back("shop"); };
-    SpeedUpManagerExtension::hooks.EnableHud = [&] { opened.push_back("speed up"); };
-    CocaManagerExtension::hooks.EnableHud = [&] { opened.push_back("coca"); };
-    DiamondManagerExtension::hooks.EnableHud = [&] { opened.push_back("diamonds"); };
-    WheelLuckyManagerExtension::hooks.EnableWheelLuckyManager = [&] { opened.push_back("wheel"); };
-    SettingManagerExtension::hooks.EnableHud = [&] { opened.push_back("settings"); };
-    UIMissionManagerExtension::hooks.EnableHud = [&] { opened.push_back("missions"); };
+    EntryToken managers[] = {
+        ShopManagerExtension::Entry::Install({.EnableShop = [&] { opened.push_back("shop"); }}),
+        SpeedUpManagerExtension::Entry::Install({.EnableHud = [&] { opened.push_back("speed up"); }}),
+        CocaManagerExtension::Entry::Install({.EnableHud = [&] { opened.push_back("coca"); }}),
+        DiamondManagerExtension::Entry::Install({.EnableHud = [&] { opened.push_back("diamonds"); }}),
+        WheelLuckyManagerExtension::Entry::Install({.EnableWheelLuckyManager = [&] { opened.push_back("wheel"); }}),
+        SettingManagerExtension::Entry::Install({.EnableHud = [&] { opened.push_back("settings"); }}),
+        UIMissionManagerExtension::Entry::Install({.EnableHud = [&] { opened.push_back("missions"); }})};
     BuildScene();
     world_.Step();
     struct Panel {
@@ -176,7 +178,9 @@ TEST_F(MainHudTest, ExperienceShowsAsAFractionOrMaxAtTheLastLevel) {
     };
     BuildScene();
     world_.Step();
-    for (const Case& c : {Case{1, 35, "35/100", 0.35f}, Case{2, 50, "50/200", 0.25f}, Case{3, 7, "MAX", 1.0f}}) {
+    for (const Case& c : {Case{.level = 1, .exp = 35, .text = "35/100", .bar = 0.35f},
+                          Case{.level = 2, .exp = 50, .text = "50/200", .bar = 0.25f},
+                          Case{.level = 3, .exp = 7, .text = "MAX", .bar = 1.0f}}) {
         PlayerData::Level = c.level;
         PlayerData::Exp = c.exp;
         app_->LoadLevelParameter();

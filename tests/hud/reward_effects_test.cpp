@@ -51,10 +51,10 @@ TEST_F(RewardEffectsTest, ExperienceRaisesTheLevelOnceAPoolIsFull) {
         std::string text;  // empty: the HUD is not asked
     };
     const Case cases[] = {
-        {1, 30, 50, 1, 80, "80/100"},
-        {1, 0, 100, 2, 0, "0/200"},
-        {1, 0, 200, 2, 100, "100/200"},
-        {3, 5, 50, 3, 5, ""},
+        {.level = 1, .exp = 30, .gain = 50, .newLevel = 1, .newExp = 80, .text = "80/100"},
+        {.level = 1, .exp = 0, .gain = 100, .newLevel = 2, .newExp = 0, .text = "0/200"},
+        {.level = 1, .exp = 0, .gain = 200, .newLevel = 2, .newExp = 100, .text = "100/200"},
+        {.level = 3, .exp = 5, .gain = 50, .newLevel = 3, .newExp = 5, .text = ""},
     };
     for (const Case& c : cases) {
         PlayerData::Level = c.level;
@@ -172,9 +172,9 @@ TEST_F(RewardEffectsTest, AFireworkShowsWhereItIsAsked) {
 
 // The coin bonus window lasts at most 120 s from its first reward; its factor is the equipment's.
 TEST_F(RewardEffectsTest, TimedCoinBonusGrowsUpToTwoMinutes) {
-    EquipmentManagerExtension::hooks.GetPercents = [](EquipmentEnums::AbilityId id) {
+    EntryToken equipment = EquipmentManagerExtension::Entry::Install({.GetPercents = [](EquipmentEnums::AbilityId id) {
         return id == EquipmentEnums::AbilityId::MultiRewardCoins ? 4.0f : 0.0f;
-    };
+    }});
     Build();
     std::vector<std::string> refreshed;
     EventCallback listen([&](const std::any& key) { refreshed.push_back(std::any_cast<std::string>(key)); });

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +8,7 @@
 #include "localization/application_language.h"
 #include "platform/localization/localization.h"
 #include "platform/resources.h"
+#include "testkit/temp_dir.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {
@@ -20,13 +19,9 @@ namespace fs = std::filesystem;
 // A data directory of its own, with the language tables a test writes.
 struct TableDir {
     TableDir() {
-        root = fs::temp_directory_path() / ("pelorin-i18n-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "i18n");
-        resources.SetDataDir(root.string());
+        resources.SetDataDir(root.String());
     }
-    ~TableDir() { fs::remove_all(root); }
     void Write(const std::string& file, const std::string& text) { std::ofstream(root / "i18n" / file) << text; }
     // A table with every key the game reads, each text "<code>:<key>", without `skip`.
     std::string FullTable(const std::string& code, const std::string& skip = "") {
@@ -39,7 +34,7 @@ struct TableDir {
         }
         return json + "}";
     }
-    fs::path root;
+    testing::TempDir root{"pelorin-i18n"};
     Resources resources;
 };
 
@@ -62,11 +57,14 @@ TEST(LocalizationPackage, StartUpErrorsNameTheProblem) {
         const char* message;
     };
     const Case cases[] = {
-        {"missing key", "fr.json", nullptr,
-         "the language table \"fr\" has no text for the key \"Text_label_shop\""},
-        {"not JSON", "fr.json", "{\"Text_label_shop\": ", "fr.json: not valid JSON"},
-        {"not an object", "fr.json", "[\"Shop\"]", "fr.json: not a JSON object"},
-        {"not a text", "fr.json", "{\"Text_label_shop\": 3}", "fr.json: the entry \"Text_label_shop\" is not a text"},
+        {.name = "missing key", .file = "fr.json", .broken = nullptr,
+         .message = "the language table \"fr\" has no text for the key \"Text_label_shop\""},
+        {.name = "not JSON", .file = "fr.json", .broken = "{\"Text_label_shop\": ",
+         .message = "fr.json: not valid JSON"},
+        {.name = "not an object", .file = "fr.json", .broken = "[\"Shop\"]",
+         .message = "fr.json: not a JSON object"},
+        {.name = "not a text", .file = "fr.json", .broken = "{\"Text_label_shop\": 3}",
+         .message = "fr.json: the entry \"Text_label_shop\" is not a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,14 +23,14 @@ TEST(HelperAddValue, ScalesTheSmallerUnitAndNormalisesUpwards) {
         const char* what;
     };
     const Case cases[] = {
-        {{999, 0}, {2, 0}, {1.001, 1}, "crossing 1000 moves up a unit"},
-        {{998, 0}, {2, 0}, {1000, 0}, "exactly 1000 stays"},
-        {{5, 1}, {300, 0}, {5.3, 1}, "smaller addend scaled down"},
-        {{300, 0}, {5, 1}, {5.3, 1}, "smaller balance scaled down"},
-        {{1000, 0}, {1000, 0}, {2, 1}, "2000"},
-        {{1, 0}, {5e8, 0}, {500.000001, 2}, "several units at once"},
-        {{999.9995, 2}, {1, 0}, {999.999501, 2}, "two units apart"},
-        {{0, 0}, {0, 0}, {0, 0}, "nothing"},
+        {.start = {999, 0}, .add = {2, 0}, .result = {1.001, 1}, .what = "crossing 1000 moves up a unit"},
+        {.start = {998, 0}, .add = {2, 0}, .result = {1000, 0}, .what = "exactly 1000 stays"},
+        {.start = {5, 1}, .add = {300, 0}, .result = {5.3, 1}, .what = "smaller addend scaled down"},
+        {.start = {300, 0}, .add = {5, 1}, .result = {5.3, 1}, .what = "smaller balance scaled down"},
+        {.start = {1000, 0}, .add = {1000, 0}, .result = {2, 1}, .what = "2000"},
+        {.start = {1, 0}, .add = {5e8, 0}, .result = {500.000001, 2}, .what = "several units at once"},
+        {.start = {999.9995, 2}, .add = {1, 0}, .result = {999.999501, 2}, .what = "two units apart"},
+        {.start = {0, 0}, .add = {0, 0}, .result = {0, 0}, .what = "nothing"},
     };
     for (const Case& c : cases) {
         Amount a = c.start;
@@ -62,15 +62,17 @@ TEST(HelperMinusValue, NeverGoesBelowZeroAndEndsInNormalForm) {
         const char* what;
     };
     const Case cases[] = {
-        {{5, 2}, {1, 2}, {4, 2}, "same unit"},
-        {{1, 2}, {2, 1}, {998, 1}, "borrows a unit"},
-        {{3, 1}, {5, 1}, {0, 0}, "below zero"},
-        {{5, 1}, {1, 2}, {0, 0}, "larger unit subtracted"},
-        {{5, 7}, {999, 1}, {5, 7}, "more than five units smaller is ignored"},
-        {{5, 6}, {999, 1}, {4.999999999999001, 6}, "five units smaller still counts"},
-        {{2, 1}, {1, 1}, {1000, 0}, "exactly 1000 stays at unit 0"},
-        {{0.5, 2}, {0, 2}, {500, 1}, "below 1 is brought down a unit"},
-        {{5, 2}, {5, 2}, {0, 0}, "all of it"},
+        {.from = {5, 2}, .minus = {1, 2}, .result = {4, 2}, .what = "same unit"},
+        {.from = {1, 2}, .minus = {2, 1}, .result = {998, 1}, .what = "borrows a unit"},
+        {.from = {3, 1}, .minus = {5, 1}, .result = {0, 0}, .what = "below zero"},
+        {.from = {5, 1}, .minus = {1, 2}, .result = {0, 0}, .what = "larger unit subtracted"},
+        {.from = {5, 7}, .minus = {999, 1}, .result = {5, 7},
+         .what = "more than five units smaller is ignored"},
+        {.from = {5, 6}, .minus = {999, 1}, .result = {4.999999999999001, 6},
+         .what = "five units smaller still counts"},
+        {.from = {2, 1}, .minus = {1, 1}, .result = {1000, 0}, .what = "exactly 1000 stays at unit 0"},
+        {.from = {0.5, 2}, .minus = {0, 2}, .result = {500, 1}, .what = "below 1 is brought down a unit"},
+        {.from = {5, 2}, .minus = {5, 2}, .result = {0, 0}, .what = "all of it"},
     };
     for (const Case& c : cases) {
         Amount out{-1, -1};

@@ -113,22 +113,27 @@ TEST(PlayerDataLoad, DamagedValuesFallBackToTheirDefaults) {
     auto coca = +[] { return PlayerData::Coca; };
     auto cocaUnit = +[] { return double(PlayerData::CocaUnit); };
     const Case cases[] = {
-        {"PlayerCoins", std::string("abc"), coins, 0},
-        {"PlayerCoins", std::string("nan"), coins, 0},
-        {"PlayerCoins", std::string("inf"), coins, 0},
-        {"PlayerCoins", std::string("1e999"), coins, 0},
-        {"PlayerCoins", std::string("12,5"), coins, 0},
-        {"PlayerCoins", std::string(" 12"), coins, 0},
-        {"PlayerCoins", std::string(""), coins, 0},
-        {"PlayerCoins", std::int64_t{12}, coins, 0},  // written as the other type
-        {"PlayerCoinsUnit", std::int64_t{-1}, coinUnit, 0},
-        {"PlayerCoinsUnit", std::string("2"), coinUnit, 0},
-        {"PlayerCoca", std::string("-nan"), coca, 0},
-        {"PlayerCocaUnit", std::int64_t{-3}, cocaUnit, 0},
-        {"PlayerDiamonds", std::int64_t{1} << 40, +[] { return double(PlayerData::Diamonds); }, 0},
-        {"PlayerLevel", std::string("seven"), +[] { return double(PlayerData::Level); }, 1},
-        {"ShopTotalBuyTimeSaved", std::int64_t{2000000000}, +[] { return double(PlayerData::ShopItemProfitPercent.size()); }, 0},
-        {"PlayerNumberTurnSpin", std::string("x"), +[] { return double(PlayerData::_LastNumberTurnSpin); }, 3},
+        {.key = "PlayerCoins", .stored = std::string("abc"), .read = coins, .expected = 0},
+        {.key = "PlayerCoins", .stored = std::string("nan"), .read = coins, .expected = 0},
+        {.key = "PlayerCoins", .stored = std::string("inf"), .read = coins, .expected = 0},
+        {.key = "PlayerCoins", .stored = std::string("1e999"), .read = coins, .expected = 0},
+        {.key = "PlayerCoins", .stored = std::string("12,5"), .read = coins, .expected = 0},
+        {.key = "PlayerCoins", .stored = std::string(" 12"), .read = coins, .expected = 0},
+        {.key = "PlayerCoins", .stored = std::string(""), .read = coins, .expected = 0},
+        // written as the other type
+        {.key = "PlayerCoins", .stored = std::int64_t{12}, .read = coins, .expected = 0},
+        {.key = "PlayerCoinsUnit", .stored = std::int64_t{-1}, .read = coinUnit, .expected = 0},
+        {.key = "PlayerCoinsUnit", .stored = std::string("2"), .read = coinUnit, .expected = 0},
+        {.key = "PlayerCoca", .stored = std::string("-nan"), .read = coca, .expected = 0},
+        {.key = "PlayerCocaUnit", .stored = std::int64_t{-3}, .read = cocaUnit, .expected = 0},
+        {.key = "PlayerDiamonds", .stored = std::int64_t{1} << 40,
+         .read = +[] { return double(PlayerData::Diamonds); }, .expected = 0},
+        {.key = "PlayerLevel", .stored = std::string("seven"),
+         .read = +[] { return double(PlayerData::Level); }, .expected = 1},
+        {.key = "ShopTotalBuyTimeSaved", .stored = std::int64_t{2000000000},
+         .read = +[] { return double(PlayerData::ShopItemProfitPercent.size()); }, .expected = 0},
+        {.key = "PlayerNumberTurnSpin", .stored = std::string("x"),
+         .read = +[] { return double(PlayerData::_LastNumberTurnSpin); }, .expected = 3},
     };
     auto write = [](Preferences& p, const std::string& key, const Stored& stored) {
         if (auto* text = std::get_if<std::string>(&stored))

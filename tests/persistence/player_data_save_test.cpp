@@ -28,8 +28,10 @@ struct Balance {
     void (*save)();
 };
 const Balance kBalances[] = {
-    {"coins", "PlayerCoins", "PlayerCoinsUnit", &PlayerData::Coins, &PlayerData::CoinUnit, &PlayerData::SaveCoins},
-    {"coca", "PlayerCoca", "PlayerCocaUnit", &PlayerData::Coca, &PlayerData::CocaUnit, &PlayerData::SaveCoca},
+    {.name = "coins", .valueKey = "PlayerCoins", .unitKey = "PlayerCoinsUnit", .value = &PlayerData::Coins,
+     .unit = &PlayerData::CoinUnit, .save = &PlayerData::SaveCoins},
+    {.name = "coca", .valueKey = "PlayerCoca", .unitKey = "PlayerCocaUnit", .value = &PlayerData::Coca,
+     .unit = &PlayerData::CocaUnit, .save = &PlayerData::SaveCoca},
 };
 
 TEST(PlayerDataSave, BalancesAreWrittenOnlyWhenTheWholePartOrTheUnitMoves) {
@@ -41,11 +43,18 @@ TEST(PlayerDataSave, BalancesAreWrittenOnlyWhenTheWholePartOrTheUnitMoves) {
         bool valueWritten, unitWritten;
     };
     const Case cases[] = {
-        {12.2, 2, 12.9, 2, false, false},
-        {12.2, 2, 13.1, 2, true, false},
-        {999.9, 0, 1.0002, 1, true, true},
-        {5.5, 1, 5.7, 2, false, true},   // same whole part, new unit
-        {13.9, 2, 12.1, 2, true, false},  // going down counts too
+        {.fromValue = 12.2, .fromUnit = 2, .toValue = 12.9, .toUnit = 2, .valueWritten = false,
+         .unitWritten = false},
+        {.fromValue = 12.2, .fromUnit = 2, .toValue = 13.1, .toUnit = 2, .valueWritten = true,
+         .unitWritten = false},
+        {.fromValue = 999.9, .fromUnit = 0, .toValue = 1.0002, .toUnit = 1, .valueWritten = true,
+         .unitWritten = true},
+        // same whole part, new unit
+        {.fromValue = 5.5, .fromUnit = 1, .toValue = 5.7, .toUnit = 2, .valueWritten = false,
+         .unitWritten = true},
+        // going down counts too
+        {.fromValue = 13.9, .fromUnit = 2, .toValue = 12.1, .toUnit = 2, .valueWritten = true,
+         .unitWritten = false},
     };
     for (const Balance& b : kBalances)
         for (const Case& c : cases) {

@@ -75,11 +75,13 @@ TEST(EngineFrame, FixedStepsFollowScaledTime) {
         int frames, expectedSteps;
     };
     const Case cases[] = {
-        {1.0, 1.0 / 60, 60, 50},  // 0.02 s steps over one second
-        {2.0, 1.0 / 60, 60, 100},
-        {0.0, 1.0 / 60, 60, 0},
-        {1.0, 0.1, 10, 50},
-        {1.0, 1.0, 3, 50},  // each long frame is capped at 1/3 s: 3 × 16.67 steps
+        // 0.02 s steps over one second
+        {.timeScale = 1.0, .frameDt = 1.0 / 60, .frames = 60, .expectedSteps = 50},
+        {.timeScale = 2.0, .frameDt = 1.0 / 60, .frames = 60, .expectedSteps = 100},
+        {.timeScale = 0.0, .frameDt = 1.0 / 60, .frames = 60, .expectedSteps = 0},
+        {.timeScale = 1.0, .frameDt = 0.1, .frames = 10, .expectedSteps = 50},
+        // each long frame is capped at 1/3 s: 3 × 16.67 steps
+        {.timeScale = 1.0, .frameDt = 1.0, .frames = 3, .expectedSteps = 50},
     };
     for (const Case& c : cases) {
         testing::TestWorld w;

@@ -42,14 +42,22 @@ TEST(SchedulerRoutine, WaitsResumeInTheRightFrame) {
         std::int64_t expectedFrame;  // frames of 1/60 s, counted from 1
     };
     const Case cases[] = {
-        {"one frame", 1, [](std::int64_t& r) { return WaitFrames(1, r); }, 1},
-        {"three frames", 1, [](std::int64_t& r) { return WaitFrames(3, r); }, 3},
-        {"scaled second", 1, [](std::int64_t& r) { return WaitSeconds(1.0, r); }, 60},
-        {"scaled 0.3 s as a float", 1, [](std::int64_t& r) { return WaitSeconds(0.3f, r); }, 18},
-        {"scaled second at half speed", 0.5, [](std::int64_t& r) { return WaitSeconds(1.0, r); }, 120},
-        {"real second at half speed", 0.5, [](std::int64_t& r) { return WaitRealtime(1.0, r); }, 60},
-        {"real second when time stands", 0, [](std::int64_t& r) { return WaitRealtime(1.0, r); }, 60},
-        {"zero seconds", 1, [](std::int64_t& r) { return WaitSeconds(0, r); }, 1},
+        {.name = "one frame", .timeScale = 1, .make = [](std::int64_t& r) { return WaitFrames(1, r); },
+         .expectedFrame = 1},
+        {.name = "three frames", .timeScale = 1, .make = [](std::int64_t& r) { return WaitFrames(3, r); },
+         .expectedFrame = 3},
+        {.name = "scaled second", .timeScale = 1, .make = [](std::int64_t& r) { return WaitSeconds(1.0, r); },
+         .expectedFrame = 60},
+        {.name = "scaled 0.3 s as a float", .timeScale = 1,
+         .make = [](std::int64_t& r) { return WaitSeconds(0.3f, r); }, .expectedFrame = 18},
+        {.name = "scaled second at half speed", .timeScale = 0.5,
+         .make = [](std::int64_t& r) { return WaitSeconds(1.0, r); }, .expectedFrame = 120},
+        {.name = "real second at half speed", .timeScale = 0.5,
+         .make = [](std::int64_t& r) { return WaitRealtime(1.0, r); }, .expectedFrame = 60},
+        {.name = "real second when time stands", .timeScale = 0,
+         .make = [](std::int64_t& r) { return WaitRealtime(1.0, r); }, .expectedFrame = 60},
+        {.name = "zero seconds", .timeScale = 1, .make = [](std::int64_t& r) { return WaitSeconds(0, r); },
+         .expectedFrame = 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -177,15 +177,15 @@ TEST(ServicesApplication, SystemLanguageComesFromTheLocaleVariables) {
         const char* expected;
     };
     const Case cases[] = {
-        {"fr_FR.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "French"},
-        {std::nullopt, "ja_JP.UTF-8", "en_US.UTF-8", "Japanese"},
-        {"", "", "ru_RU.UTF-8", "Russian"},
-        {"C", std::nullopt, "ar_EG.UTF-8", "Arabic"},
-        {"C.UTF-8", "POSIX", "zh_CN.UTF-8", "ChineseSimplified"},
-        {std::nullopt, std::nullopt, "C.UTF-8", "English"},
-        {std::nullopt, std::nullopt, std::nullopt, "English"},
-        {std::nullopt, std::nullopt, "de", "German"},
-        {std::nullopt, std::nullopt, "xx_YY.UTF-8", "Unknown"},
+        {.lcAll = "fr_FR.UTF-8", .lcMessages = "de_DE.UTF-8", .lang = "ru_RU.UTF-8", .expected = "French"},
+        {.lcAll = std::nullopt, .lcMessages = "ja_JP.UTF-8", .lang = "en_US.UTF-8", .expected = "Japanese"},
+        {.lcAll = "", .lcMessages = "", .lang = "ru_RU.UTF-8", .expected = "Russian"},
+        {.lcAll = "C", .lcMessages = std::nullopt, .lang = "ar_EG.UTF-8", .expected = "Arabic"},
+        {.lcAll = "C.UTF-8", .lcMessages = "POSIX", .lang = "zh_CN.UTF-8", .expected = "ChineseSimplified"},
+        {.lcAll = std::nullopt, .lcMessages = std::nullopt, .lang = "C.UTF-8", .expected = "English"},
+        {.lcAll = std::nullopt, .lcMessages = std::nullopt, .lang = std::nullopt, .expected = "English"},
+        {.lcAll = std::nullopt, .lcMessages = std::nullopt, .lang = "de", .expected = "German"},
+        {.lcAll = std::nullopt, .lcMessages = std::nullopt, .lang = "xx_YY.UTF-8", .expected = "Unknown"},
     };
     for (const Case& c : cases) {
         EnvGuard env;

@@ -85,55 +85,55 @@ TEST(UiEvents, TopmostHitTakesThePress) {
         bool overUi;
     };
     const std::vector<Case> cases = {
-        {"later sibling draws on top",
-         [](UiFixture& f) {
+        {.name = "later sibling draws on top",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              f.MakeButton("below", c, {360, 640});
              f.MakeButton("above", c, {380, 650});
          },
-         "above", true},
-        {"a child draws over its parent",
-         [](UiFixture& f) {
+         .expectedClick = "above", .overUi = true},
+        {.name = "a child draws over its parent",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              Button& parent = f.MakeButton("parent", c, {360, 640}, {400, 400});
              f.MakeButton("child", &parent.GetObject(), {200, 200});
          },
-         "child", true},
-        {"higher canvas order wins over creation order",
-         [](UiFixture& f) {
+         .expectedClick = "child", .overUi = true},
+        {.name = "higher canvas order wins over creation order",
+         .build = [](UiFixture& f) {
              SceneObject* top = f.MakeCanvas(5);
              SceneObject* bottom = f.MakeCanvas(1);
              f.MakeButton("top canvas", top, {360, 640});
              f.MakeButton("bottom canvas", bottom, {360, 640});
          },
-         "top canvas", true},
-        {"a group that does not block hits lets them through",
-         [](UiFixture& f) {
+         .expectedClick = "top canvas", .overUi = true},
+        {.name = "a group that does not block hits lets them through",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              f.MakeButton("below", c, {360, 640});
              SceneObject* overlay = f.MakeRect("overlay", c, {360, 640}, {720, 1280});
              overlay->AddComponent<GroupOpacity>().blocksHits = false;
              f.MakeButton("ghost", overlay, {360, 640});
          },
-         "below", true},
-        {"an opaque panel without a button swallows the press",
-         [](UiFixture& f) {
+         .expectedClick = "below", .overUi = true},
+        {.name = "an opaque panel without a button swallows the press",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              f.MakeButton("below", c, {360, 640});
              f.MakeRect("panel", c, {360, 640}, {720, 1280})->AddComponent<Image>();
          },
-         "", true},
-        {"a transparent group still blocks (alpha is only drawing)",
-         [](UiFixture& f) {
+         .expectedClick = "", .overUi = true},
+        {.name = "a transparent group still blocks (alpha is only drawing)",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              f.MakeButton("below", c, {360, 640});
              SceneObject* faded = f.MakeRect("faded", c, {360, 640}, {720, 1280});
              faded->AddComponent<GroupOpacity>().alpha = 0;
              f.MakeButton("faded button", faded, {360, 640});
          },
-         "faded button", true},
-        {"a graphic without hits, an inactive button and a disabled canvas are passed over",
-         [](UiFixture& f) {
+         .expectedClick = "faded button", .overUi = true},
+        {.name = "a graphic without hits, an inactive button and a disabled canvas are passed over",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              f.MakeButton("below", c, {360, 640});
              f.MakeRect("label", c, {360, 640}, {300, 300})->AddComponent<Image>().raycastTarget = false;
@@ -142,15 +142,15 @@ TEST(UiEvents, TopmostHitTakesThePress) {
              f.MakeButton("off canvas", off, {360, 640});
              off->GetComponent<Canvas>()->SetEnabled(false);
          },
-         "below", true},
-        {"only a non-blocking overlay: the pointer is not over the interface",
-         [](UiFixture& f) {
+         .expectedClick = "below", .overUi = true},
+        {.name = "only a non-blocking overlay: the pointer is not over the interface",
+         .build = [](UiFixture& f) {
              SceneObject* c = f.MakeCanvas(0);
              SceneObject* overlay = f.MakeRect("overlay", c, {360, 640}, {720, 1280});
              overlay->AddComponent<Image>();
              overlay->AddComponent<GroupOpacity>().blocksHits = false;
          },
-         "", false},
+         .expectedClick = "", .overUi = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

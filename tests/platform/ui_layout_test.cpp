@@ -44,20 +44,21 @@ TEST(UiLayout, ScreenRectsFromAnchorsPivotsAndParents) {
         Rect expected;
     };
     const Case cases[] = {
-        {"top bar across the screen", 720, 1280, [](SceneObject* c) -> RectTransform& { return TopBar(c); },
-         {0, 1160, 720, 120}},
-        {"stretched with margins", 720, 1280,
-         [](SceneObject* c) -> RectTransform& {
+        {.name = "top bar across the screen", .screenW = 720, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& { return TopBar(c); },
+         .expected = {0, 1160, 720, 120}},
+        {.name = "stretched with margins", .screenW = 720, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& {
              auto& rt = RectTransform::Of(*SceneObject::Create("Panel", c));
              rt.Stretch(20, 30, 40, 50);
              return rt;
          },
-         {20, 30, 660, 1200}},
-        {"child centred in the bar, moved left", 720, 1280,
-         [](SceneObject* c) -> RectTransform& { return Centered(&TopBar(c).GetObject(), {-200, 0}, {100, 80}); },
-         {110, 1180, 100, 80}},
-        {"lower-right corner pivot", 720, 1280,
-         [](SceneObject* c) -> RectTransform& {
+         .expected = {20, 30, 660, 1200}},
+        {.name = "child centred in the bar, moved left", .screenW = 720, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& { return Centered(&TopBar(c).GetObject(), {-200, 0}, {100, 80}); },
+         .expected = {110, 1180, 100, 80}},
+        {.name = "lower-right corner pivot", .screenW = 720, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& {
              auto& rt = RectTransform::Of(*SceneObject::Create("Corner", c));
              rt.SetAnchors({1, 0}, {1, 0});
              rt.pivot = {1, 0};
@@ -65,25 +66,26 @@ TEST(UiLayout, ScreenRectsFromAnchorsPivotsAndParents) {
              rt.SetAnchoredPosition({-10, 10});
              return rt;
          },
-         {510, 10, 200, 100}},
-        {"a scaled parent scales its child about its own pivot", 720, 1280,
-         [](SceneObject* c) -> RectTransform& {
+         .expected = {510, 10, 200, 100}},
+        {.name = "a scaled parent scales its child about its own pivot", .screenW = 720, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& {
              RectTransform& bar = TopBar(c);
              bar.GetTransform().SetLocalScale({2, 2, 1});
              return Centered(&bar.GetObject(), {-200, 0}, {100, 80});
          },
-         {-140, 1080, 200, 160}},
-        {"a plain object between rectangles passes the layout through", 720, 1280,
-         [](SceneObject* c) -> RectTransform& {
+         .expected = {-140, 1080, 200, 160}},
+        {.name = "a plain object between rectangles passes the layout through",
+         .screenW = 720, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& {
              SceneObject* group = SceneObject::Create("Group", &TopBar(c).GetObject());
              return Centered(group, {-200, 0}, {100, 80});
          },
-         {110, 1180, 100, 80}},
-        {"a screen twice the reference size doubles everything", 1440, 2560,
-         [](SceneObject* c) -> RectTransform& { return Centered(&TopBar(c).GetObject(), {-200, 0}, {100, 80}); },
-         {220, 2360, 200, 160}},
-        {"a wider screen keeps the scale and widens the canvas", 1080, 1280,
-         [](SceneObject* c) -> RectTransform& { return TopBar(c); }, {0, 1160, 1080, 120}},
+         .expected = {110, 1180, 100, 80}},
+        {.name = "a screen twice the reference size doubles everything", .screenW = 1440, .screenH = 2560,
+         .build = [](SceneObject* c) -> RectTransform& { return Centered(&TopBar(c).GetObject(), {-200, 0}, {100, 80}); },
+         .expected = {220, 2360, 200, 160}},
+        {.name = "a wider screen keeps the scale and widens the canvas", .screenW = 1080, .screenH = 1280,
+         .build = [](SceneObject* c) -> RectTransform& { return TopBar(c); }, .expected = {0, 1160, 1080, 120}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,13 +126,13 @@ TEST(UiLayout, ImageFillShapesTheDrawnPart) {
         Rect expected;
     };
     const Case cases[] = {
-        {ImageFill::Horizontal, 0, 0.25f, {100, 200, 100, 40}},
-        {ImageFill::Horizontal, 1, 0.25f, {400, 200, 100, 40}},
-        {ImageFill::Vertical, 0, 0.5f, {100, 200, 400, 20}},
-        {ImageFill::Vertical, 1, 0.5f, {100, 220, 400, 20}},
-        {ImageFill::Horizontal, 0, 1.5f, full},
-        {ImageFill::Horizontal, 0, -1, {100, 200, 0, 40}},
-        {ImageFill::None, 0, 0.1f, full},
+        {.method = ImageFill::Horizontal, .origin = 0, .amount = 0.25f, .expected = {100, 200, 100, 40}},
+        {.method = ImageFill::Horizontal, .origin = 1, .amount = 0.25f, .expected = {400, 200, 100, 40}},
+        {.method = ImageFill::Vertical, .origin = 0, .amount = 0.5f, .expected = {100, 200, 400, 20}},
+        {.method = ImageFill::Vertical, .origin = 1, .amount = 0.5f, .expected = {100, 220, 400, 20}},
+        {.method = ImageFill::Horizontal, .origin = 0, .amount = 1.5f, .expected = full},
+        {.method = ImageFill::Horizontal, .origin = 0, .amount = -1, .expected = {100, 200, 0, 40}},
+        {.method = ImageFill::None, .origin = 0, .amount = 0.1f, .expected = full},
     };
     for (const Case& c : cases) {
         image.fillMethod = c.method;

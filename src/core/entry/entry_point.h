@@ -9,6 +9,8 @@
 //   using Entry = EntryPoint<Hooks>;
 //   EntryToken token = Entry::Install({.IsEnableSpeedUp = [this] { return ...; }});
 //   bool on = Entry::Call(&Hooks::IsEnableSpeedUp, false);
+//
+// A table of several hooks gives each one `{}`, so a manager may install only those it has.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/static_reset.h"
 
 namespace pelorin {
 
@@ -63,6 +66,16 @@ public:
 
     static bool IsInstalled() { return Get().hooks != nullptr; }
 
+    // Whether the installed table has `member`; a caller that skips its work without a manager
+    // asks this, so it counts as a call that found nothing.
+    template <class Fn>
+    static bool Has(std::function<Fn> Hooks::*member) {
+        const std::shared_ptr<Hooks>& hooks = Get().hooks;
+        if (hooks && (*hooks).*member) return true;
+        LogMissing();
+        return false;
+    }
+
     // Runs the installed hook `member` with `args`; answers `fallback` when no manager is installed
     // or it left that hook empty.
     template <class Fn, class R, class... Args>
@@ -92,9 +105,18 @@ private:
         bool missingLogged = false;
     };
     static State& Get() {
+        (void)&resetHook_;
         static State state;
         return state;
     }
+    // Between tests the first miss is logged afresh. The hooks stay: only their token removes
+    // them, so a table installed before a test world starts is not lost.
+    struct ResetHook {
+        ResetHook() {
+            StaticReset::Register([] { Get().missingLogged = false; });
+        }
+    };
+    static inline ResetHook resetHook_{};
     static void LogMissing() {
         State& s = Get();
         if (s.missingLogged) return;

@@ -3,17 +3,20 @@
 // manager installs its hooks.
 #include <functional>
 
+#include "core/entry/entry_point.h"
+
 namespace pelorin {
 
 class MergeRewardManagerExtension {
 public:
-    // Installed by the merge-reward manager while it exists, cleared when it goes.
+    // Installed by the merge-reward manager while it exists.
     struct Hooks {
-        std::function<void(double coins, int unit)> MergeReward;
-        std::function<void(double coins, int unit)> UpdateValueReward;
-        std::function<void()> DisableHud;
+        static constexpr const char* Name = "MergeRewardManager";
+        std::function<void(double coins, int unit)> MergeReward{};
+        std::function<void(double coins, int unit)> UpdateValueReward{};
+        std::function<void()> DisableHud{};
     };
-    static Hooks hooks;
+    using Entry = EntryPoint<Hooks>;
 
     // Opens the panel offering this amount (not normalised; the panel does that).
     static void MergeReward(double coins, int unit);

@@ -3,16 +3,19 @@
 // installs its hooks they answer "no boost running" and do nothing.
 #include <functional>
 
+#include "core/entry/entry_point.h"
+
 namespace pelorin {
 
 class SpeedUpManagerExtension {
 public:
-    // Installed by the speed-up manager while it exists, cleared when it goes.
+    // Installed by the speed-up manager while it exists.
     struct Hooks {
-        std::function<bool()> IsEnableSpeedUp;
-        std::function<void()> EnableHud;
+        static constexpr const char* Name = "SpeedUpManager";
+        std::function<bool()> IsEnableSpeedUp{};
+        std::function<void()> EnableHud{};
     };
-    static Hooks hooks;
+    using Entry = EntryPoint<Hooks>;
 
     static bool IsEnableSpeedUp();
     // Opens the speed-up panel.

@@ -3,16 +3,19 @@
 // manager installs its hooks.
 #include <functional>
 
+#include "core/entry/entry_point.h"
+
 namespace pelorin {
 
 class SuperMergeManagerExtension {
 public:
-    // Installed by the super-merge manager while it exists, cleared when it goes.
+    // Installed by the super-merge manager while it exists.
     struct Hooks {
-        std::function<void(int item_level)> MergeItemLevel;
-        std::function<void()> DisableHud;
+        static constexpr const char* Name = "SuperMergeManager";
+        std::function<void(int item_level)> MergeItemLevel{};
+        std::function<void()> DisableHud{};
     };
-    static Hooks hooks;
+    using Entry = EntryPoint<Hooks>;
 
     // Whether a manager is there to take the offer: without one the board merges normally, since
     // nobody would ever answer the offer.

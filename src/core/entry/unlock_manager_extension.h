@@ -3,16 +3,19 @@
 // unlock manager installs its hooks.
 #include <functional>
 
+#include "core/entry/entry_point.h"
+
 namespace pelorin {
 
 class UnlockManagerExtension {
 public:
-    // Installed by the unlock manager while it exists, cleared when it goes.
+    // Installed by the unlock manager while it exists.
     struct Hooks {
-        std::function<void(int item_level)> UnlockItemLevel;
-        std::function<void()> EnableHud;
+        static constexpr const char* Name = "UnlockManager";
+        std::function<void(int item_level)> UnlockItemLevel{};
+        std::function<void()> EnableHud{};
     };
-    static Hooks hooks;
+    using Entry = EntryPoint<Hooks>;
 
     // Prepares the card of this level and records the unlock.
     static void UnlockItemLevel(int item_level);
