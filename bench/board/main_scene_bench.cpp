@@ -57,7 +57,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
 
     state.counters["cells"] = cells;
     state.counters["usable"] = board->_MaxNodeActive;
-    state.counters["flying"] = static_cast<double>(track->_IMovingObject.size());
+    state.counters["flying"] = static_cast<double>(track->_FlyingPlanes.size());
     state.counters["slots"] = board->_MaxBaseActive;
     state.counters["objects"] = static_cast<double>(engine.Objects().size());
 }

@@ -20,10 +20,12 @@ NodeComponent& BoxBehaviour::SetPosition(Vector3 position) {
     // growing) falls again and opens where it lands.
     Tween::Complete(node, false);
     node.SetPosition({position.x, position.y + DropHeight, 0});
-    Tween::MoveY(node, position.y, Durations::DurationDrop).SetEase(Ease::OutBack).OnComplete([this] {
-        IsReady = true;
-        UnBox();
-    });
+    Tween::MoveY(node, position.y, Durations::DurationDrop)
+        .SetEase(Ease::OutBack)
+        .OnComplete(this, [](BoxBehaviour& box) {
+            box.IsReady = true;
+            box.UnBox();
+        });
     return *this;
 }
 

@@ -138,8 +138,6 @@ void GameManager::PayChallengeDiamonds() {
 }
 
 void GameManager::OnDestroy() {
-    ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::SetStateInteractGame,
-                                              HandleStateInteractGame);
     PlayerData::SaveTotalTimeMultiRewardCoins();
     PlayerData::SaveTotalTimeFlightMultiRewardCoins();
     Singleton::OnDestroy();

@@ -2,10 +2,13 @@
 // A callback with an identity, so that the value a subscriber registered can later remove it.
 // Two callbacks are equal when they have the same target object and the same function:
 // copies of one callback are equal, and every binding of one method to one object is equal.
+// A callback may have an owner, an engine object: once the owner is destroyed the callback is
+// expired and calling it does nothing, so lists can drop it without the owner leaving by hand.
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/object.h"
 
@@ -28,29 +31,41 @@ public:
     }
 
     // `target->*Method`, equal to every other binding of that method to that object. A target that
-    // is an engine object and has been destroyed is skipped instead of called.
+    // is an engine object owns the binding.
     template <auto Method, class T>
     static Callback Bind(T* target) {
         Callback c;
         c.target_ = MostDerived(target);
         c.key_ = &MethodKey<Method>::tag;
-        if constexpr (std::is_base_of_v<Object, T>) {
-            std::weak_ptr<const void> life = target->LifeToken();
-            c.fn_ = std::make_shared<const Function>([target, life](Args... args) {
-                if (!life.expired()) (target->*Method)(std::forward<Args>(args)...);
-            });
-        } else {
-            c.fn_ = std::make_shared<const Function>(
-                [target](Args... args) { (target->*Method)(std::forward<Args>(args)...); });
-        }
+        c.fn_ = std::make_shared<const Function>(
+            [target](Args... args) { (target->*Method)(std::forward<Args>(args)...); });
+        if constexpr (std::is_base_of_v<Object, T>) c = c.OwnedBy(target);
+        return c;
+    }
+
+    // This callback, equal to it, expiring with `owner` as well as with any owner it already has
+    // (a method bound to one component and registered by another must outlive neither).
+    Callback OwnedBy(const Object* owner) const {
+        Callback c = *this;
+        if (!owner) return c;
+        std::weak_ptr<const void> life = owner->LifeToken();
+        for (const auto& known : owners_)
+            if (!known.owner_before(life) && !life.owner_before(known)) return c;
+        c.owners_.push_back(std::move(life));
         return c;
     }
 
     explicit operator bool() const { return fn_ != nullptr; }
     const void* Target() const { return target_; }
+    // An owner has been destroyed.
+    bool Expired() const {
+        for (const auto& owner : owners_)
+            if (owner.expired()) return true;
+        return false;
+    }
 
     void operator()(Args... args) const {
-        if (fn_) (*fn_)(std::forward<Args>(args)...);
+        if (fn_ && !Expired()) (*fn_)(std::forward<Args>(args)...);
     }
 
     friend bool operator==(const Callback& a, const Callback& b) {
@@ -73,6 +88,7 @@ private:
     const void* target_ = nullptr;
     const void* key_ = nullptr;
     std::shared_ptr<const Function> fn_;
+    std::vector<std::weak_ptr<const void>> owners_;
 };
 
 }  // namespace pelorin

@@ -1,7 +1,8 @@
 #pragma once
 // The construction both event buses share: per event text, one immutable list of callbacks taking
 // one untyped argument. A post runs the list as it stood when the post began, in registration
-// order, before it returns.
+// order, before it returns. A subscription may have an owner, the component that made it: it ends
+// when the owner is destroyed, so no owner has to remove it by hand on the way out.
 #include <any>
 #include <cstddef>
 #include <functional>
@@ -35,11 +36,11 @@ public:
     // Working slot of the operations; nothing else reads it.
     EventMulticast paramOut;
 
-    T& RegisterEvent(Id id, const EventCallback& action) {
+    T& RegisterEvent(Id id, const EventCallback& action, const Object* owner = nullptr) {
         std::string_view key = KeyOf(id);
         auto it = _PoolEvent.find(key);
         paramOut = it != _PoolEvent.end() ? it->second : EventMulticast();
-        paramOut += action;
+        paramOut += action.OwnedBy(owner);
         if (it != _PoolEvent.end())
             it->second = paramOut;
         else
@@ -47,7 +48,8 @@ public:
         return Self();
     }
 
-    // An entry emptied here stays until the next post of its text finds it empty.
+    // An entry emptied here, or by the end of its owners, stays until the next post of its text
+    // finds it empty.
     T& RemoveEvent(Id id, const EventCallback& action) {
         auto it = _PoolEvent.find(KeyOf(id));
         if (it == _PoolEvent.end()) return Self();
@@ -60,7 +62,8 @@ public:
     T& PostEvent(Id id, const std::any& param = {}) {
         auto it = _PoolEvent.find(KeyOf(id));
         if (it == _PoolEvent.end()) return Self();
-        paramOut = it->second;
+        paramOut = it->second.Pruned();
+        it->second = paramOut;
         if (paramOut.IsEmpty()) {
             _PoolEvent.erase(it);
             return Self();

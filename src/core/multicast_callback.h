@@ -1,7 +1,8 @@
 #pragma once
 // An ordered, immutable list of callbacks. Adding or removing yields a new list, so an invocation
 // runs the list as it stood when it began, whatever its callbacks register or remove meanwhile.
-// The empty list is held as no list at all.
+// The empty list is held as no list at all. A callback whose owner has been destroyed is never
+// called and is left out of the next list made from this one.
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -25,10 +26,9 @@ public:
         return list_ ? std::span<const Element>(*list_) : std::span<const Element>();
     }
 
-    // This list with `c` appended.
+    // This list with `c` appended. Each new list leaves out the callbacks whose owner is gone.
     MulticastCallback Plus(const Element& c) const {
-        auto next = list_ ? std::make_shared<std::vector<Element>>(*list_)
-                          : std::make_shared<std::vector<Element>>();
+        auto next = Live();
         next->push_back(c);
         return MulticastCallback(std::move(next));
     }
@@ -38,12 +38,20 @@ public:
         if (!list_) return *this;
         for (std::size_t i = list_->size(); i-- > 0;) {
             if (!((*list_)[i] == c)) continue;
-            if (list_->size() == 1) return MulticastCallback();
-            auto next = std::make_shared<std::vector<Element>>(*list_);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            return MulticastCallback(std::move(next));
+            auto next = Live(i);
+            return next->empty() ? MulticastCallback() : MulticastCallback(std::move(next));
         }
         return *this;
+    }
+
+    // This list without the callbacks whose owner is gone; the same list when all are live.
+    MulticastCallback Pruned() const {
+        if (!list_) return *this;
+        bool anyExpired = false;
+        for (const Element& c : *list_) anyExpired = anyExpired || c.Expired();
+        if (!anyExpired) return *this;
+        auto next = Live();
+        return next->empty() ? MulticastCallback() : MulticastCallback(std::move(next));
     }
 
     MulticastCallback& operator+=(const Element& c) { return *this = Plus(c); }
@@ -56,6 +64,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+    // A copy of the list without expired callbacks and without element `skip`.
+    std::shared_ptr<std::vector<Element>> Live(std::size_t skip = None) const {
+        auto next = std::make_shared<std::vector<Element>>();
+        if (!list_) return next;
+        next->reserve(list_->size() + 1);
+        for (std::size_t i = 0; i < list_->size(); ++i)
+            if (i != skip && !(*list_)[i].Expired()) next->push_back((*list_)[i]);
+        return next;
+    }
+
     explicit MulticastCallback(std::shared_ptr<const std::vector<Element>> list)
         : list_(std::move(list)) {}
     std::shared_ptr<const std::vector<Element>> list_;

@@ -2,8 +2,8 @@
 
 namespace pelorin {
 
-TimeManager& TimeManager::RegisterTimeUpdate(const Callback<>& action) {
-    HandleOnUpdateTime += action;
+TimeManager& TimeManager::RegisterTimeUpdate(const Callback<>& action, const Object* owner) {
+    HandleOnUpdateTime += action.OwnedBy(owner);
     return *this;
 }
 
@@ -17,6 +17,7 @@ void TimeManager::Start() {
 }
 
 void TimeManager::Update() {
+    HandleOnUpdateTime = HandleOnUpdateTime.Pruned();
     HandleOnUpdateTime.Invoke();
 }
 

@@ -11,7 +11,8 @@ public:
     MulticastCallback<> HandleOnUpdateTime;
     float _CurrentTime = 0;  // seconds of game time since the manager started
 
-    TimeManager& RegisterTimeUpdate(const Callback<>& action);
+    // A tick bound to a component's method (or given an `owner`) ends with that component.
+    TimeManager& RegisterTimeUpdate(const Callback<>& action, const Object* owner = nullptr);
     // Removes the last occurrence of `action`.
     TimeManager& UnregisterTimeUpdate(const Callback<>& action);
 

@@ -25,12 +25,6 @@ void EarningManager::Awake() {
     OnUpdateEarningCoins({});
 }
 
-void EarningManager::OnDestroy() {
-    ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::UpdateEarningCoins,
-                                              HandleUpdateEarningCoins);
-    Singleton::OnDestroy();
-}
-
 void EarningManager::GetRealEarning(double& value, int& unit) const {
     value = value + value * percentPlus;
     value = value + value * Contains::MultiRewardCoins + value * Contains::FlightMultiRewardCoins;

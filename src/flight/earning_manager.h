@@ -40,7 +40,6 @@ public:
     void PayLap(const ItemNodeData& data);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void RefreshRealProfit();

@@ -14,11 +14,9 @@ void FXCoin::Enable(Vector3 position, const std::string& value) {
     Transform& node = GetTransform();
     node.SetPosition(position);
     Tween::Complete(node);
-    Ref<SceneObject> self(&object);
     PoolEnums::PoolId pool = _PoolId;
-    Tween::MoveY(node, position.y + RiseHeight, Durations::DurationMovingUpFx).OnComplete([self, pool] {
-        if (SceneObject* o = self.Get()) PoolExtension::SetPool(pool, o);
-    });
+    Tween::MoveY(node, position.y + RiseHeight, Durations::DurationMovingUpFx)
+        .OnComplete(&object, [pool](SceneObject& o) { PoolExtension::SetPool(pool, &o); });
 }
 
 }  // namespace pelorin

@@ -1,5 +1,7 @@
 #include "flight/game_moving_manager.h"
 
+#include <algorithm>
+
 #include "core/records/item_node_data.h"
 #include "core/entry/speed_up_manager_extension.h"
 #include "core/entry/action_manager_extension.h"
@@ -30,36 +32,20 @@ void GameMovingManager::Awake() {
     OnSpeedUp(SpeedUpManagerExtension::IsEnableSpeedUp());
 }
 
-void GameMovingManager::OnDestroy() {
-    ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::SpeedUp, HandleSpeedUp);
-    Singleton::OnDestroy();
-}
-
 void GameMovingManager::OnSpeedUpEvent(const std::any& param) {
     if (const bool* on = std::any_cast<bool>(&param)) OnSpeedUp(*on);
 }
 
-int GameMovingManager::IndexOf(const IMoving* iMoving) const {
-    for (std::size_t i = 0; i < _IMovingObject.size(); ++i)
-        if (_IMovingObject[i] == iMoving) return static_cast<int>(i);
-    return -1;
-}
-
-bool GameMovingManager::IsAlive(std::size_t index) const {
-    const Life& life = lives_[index];
-    return !life.tracked || !life.token.expired();
+std::vector<FlyingPlane>::iterator GameMovingManager::Find(const IMoving* iMoving) {
+    return std::find_if(_FlyingPlanes.begin(), _FlyingPlanes.end(),
+                        [iMoving](const FlyingPlane& plane) { return plane.moving == iMoving; });
 }
 
 void GameMovingManager::RegisterMoving(IMoving* iMoving, const ItemNodeData* itemNodeData,
                                        int indexPoint, float time) {
-    if (!iMoving || IndexOf(iMoving) >= 0) return;
-    _IMovingObject.push_back(iMoving);
-    Life life;
-    if (const auto* object = dynamic_cast<const Object*>(iMoving)) {
-        life.tracked = true;
-        life.token = object->LifeToken();
-    }
-    lives_.push_back(std::move(life));
+    if (!iMoving || Find(iMoving) != _FlyingPlanes.end()) return;
+    std::size_t index = _FlyingPlanes.size();
+    _FlyingPlanes.push_back(FlyingPlane::Of(iMoving));
 
     Transform& node = iMoving->GetTransform();
     TweenHandle lap;
@@ -91,7 +77,7 @@ void GameMovingManager::RegisterMoving(IMoving* iMoving, const ItemNodeData* ite
         // in real seconds, which a delay on the stopped lap's own clock would not be.
         accelerate.SetDelay(random.Range(0.0f, MaxJoinDelay));
     }
-    _TweenObject.push_back(lap);
+    _FlyingPlanes[index].lap = lap;
 
     if (_IsSpeedUp)
         iMoving->EnableFx();
@@ -100,27 +86,26 @@ void GameMovingManager::RegisterMoving(IMoving* iMoving, const ItemNodeData* ite
 }
 
 void GameMovingManager::UnRegisterMoving(IMoving* iMoving) {
-    int index = IndexOf(iMoving);
-    if (index < 0) return;
-    bool alive = IsAlive(static_cast<std::size_t>(index));
-    _TweenObject[index].Kill(false);
-    _TweenObject.erase(_TweenObject.begin() + index);
-    _IMovingObject.erase(_IMovingObject.begin() + index);
-    lives_.erase(lives_.begin() + index);
+    auto plane = Find(iMoving);
+    if (plane == _FlyingPlanes.end()) return;
+    bool alive = plane->IsAlive();
+    plane->lap.Kill(false);
+    _FlyingPlanes.erase(plane);
     if (alive) iMoving->DisableFx();
 }
 
 void GameMovingManager::OnSpeedUp(bool on) {
     _Speed = on ? SpeedBoost : SpeedNormal;
-    for (std::size_t i = 0; i < _IMovingObject.size(); ++i) {
-        if (!IsAlive(i)) continue;
+    for (const FlyingPlane& plane : _FlyingPlanes) {
+        if (!plane.IsAlive()) continue;
         if (on)
-            _IMovingObject[i]->EnableFx();
+            plane.moving->EnableFx();
         else
-            _IMovingObject[i]->DisableFx();
+            plane.moving->DisableFx();
     }
     _IsSpeedUp = on;
-    for (const TweenHandle& lap : _TweenObject) Tween::TimeScale(lap, _Speed, Durations::DurationTimeScale);
+    for (const FlyingPlane& plane : _FlyingPlanes)
+        Tween::TimeScale(plane.lap, _Speed, Durations::DurationTimeScale);
 }
 
 }  // namespace pelorin

@@ -2,11 +2,11 @@
 // The flight track: markers placed in the scene, one endless path animation per flying plane,
 // and the fast mode of the speed-up boost.
 #include <any>
-#include <memory>
 #include <vector>
 
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
+#include "flight/flying_plane.h"
 #include "flight/i_moving.h"
 #include "platform/scene_object.h"
 #include "platform/tween/tween_handle.h"
@@ -25,9 +25,8 @@ public:
     int _StartIndexPoint = 0;                              // where a launched plane joins
 
     std::vector<Vector3> _PositionPath;
-    // Parallel lists: element i of _IMovingObject owns animation i.
-    std::vector<TweenHandle> _TweenObject;
-    std::vector<IMoving*> _IMovingObject;
+    // The planes on the track, in the order they joined.
+    std::vector<FlyingPlane> _FlyingPlanes;
     float _Speed = SpeedNormal;
     bool _IsSpeedUp = false;
     EventCallback HandleSpeedUp;
@@ -36,23 +35,14 @@ public:
     // marker after a random delay.
     void RegisterMoving(IMoving* iMoving, const ItemNodeData* itemNodeData, int indexPoint, float time);
     void UnRegisterMoving(IMoving* iMoving);
-    bool IsMovingCars() const { return !_IMovingObject.empty(); }
+    bool IsMovingCars() const { return !_FlyingPlanes.empty(); }
     void OnSpeedUp(bool on);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnSpeedUpEvent(const std::any& param);
-    int IndexOf(const IMoving* iMoving) const;
-    // Whether the flyer at `index` still exists (a plane destroyed with its scene stays listed).
-    bool IsAlive(std::size_t index) const;
-
-    struct Life {
-        bool tracked = false;  // the flyer is an engine object
-        std::weak_ptr<const void> token;
-    };
-    std::vector<Life> lives_;  // parallel to _IMovingObject
+    std::vector<FlyingPlane>::iterator Find(const IMoving* iMoving);
 };
 
 }  // namespace pelorin

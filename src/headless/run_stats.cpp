@@ -51,7 +51,8 @@ void RunStats::WatchLaps() {
     GameMovingManager* track = GameMovingManager::Instance.Get();
     scratch_.clear();
     if (track) {
-        for (const TweenHandle& lap : track->_TweenObject) {
+        for (const FlyingPlane& plane : track->_FlyingPlanes) {
+            const TweenHandle& lap = plane.lap;
             int done = lap.CompletedLoops();
             int before = 0;
             for (const auto& [handle, loops] : lapTweens_)

@@ -88,12 +88,9 @@ void GameActionManager::Fly(const Flight& flight, Vector3 startPosition, Vector3
         node.SetPosition({startPosition.x + a, startPosition.y + b, 0});
         node.SetLocalScale(Vector3::Zero());
         bool last = i == n - 1;
-        Ref<SceneObject> self(icon);
-        auto arrive = [&flight, self, manager, last, OnCompleted] {
-            SceneObject* arrived = self.Get();
-            if (!arrived) return;
-            PoolExtension::SetPool(flight.pool, arrived);
-            if (GameActionManager* m = manager.Get()) m->InstanceFxFireWork(arrived->GetTransform().Position());
+        auto arrive = [&flight, manager, last, OnCompleted](SceneObject& arrived) {
+            PoolExtension::SetPool(flight.pool, &arrived);
+            if (GameActionManager* m = manager.Get()) m->InstanceFxFireWork(arrived.GetTransform().Position());
             if (flight.shakeCoins) {
                 if (last && OnCompleted) OnCompleted();
                 if (GameManager* board = GameManager::InstanceAwake()) board->ShakeCoins();
@@ -106,13 +103,11 @@ void GameActionManager::Fly(const Flight& flight, Vector3 startPosition, Vector3
         Tween::Scale(node, 1.0f, flight.scaleTime)
             .SetEase(Ease::InBack)
             .SetDelay(i * flight.startStep)
-            .OnComplete([&flight, self, endPosition, arrive] {
-                SceneObject* o = self.Get();
-                if (!o) return;
-                Tween::Move(o->GetTransform(), endPosition, flight.moveTime)
+            .OnComplete(icon, [&flight, endPosition, arrive](SceneObject& o) {
+                Tween::Move(o.GetTransform(), endPosition, flight.moveTime)
                     .SetDelay(flight.moveDelay)
                     .SetEase(Ease::InBack)
-                    .OnComplete(arrive);
+                    .OnComplete(&o, arrive);
             });
     }
 }

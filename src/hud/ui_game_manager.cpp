@@ -41,7 +41,7 @@ void UIGameManager::Start() {
     _IsInteractReady = true;
     _IsReady = true;
     HandleOnUpdateTime = Callback<>::Bind<&UIGameManager::OnUpdateTime>(this);
-    if (TimeManager* clock = TimeManager::InstanceAwake()) clock->RegisterTimeUpdate(HandleOnUpdateTime);
+    if (TimeManager* clock = TimeManager::InstanceAwake()) clock->RegisterTimeUpdate(HandleOnUpdateTime, this);
     UpdateTextCoins(false);
     UpdateTextDiamonds(false);
     UpdateTextCoca(false);
@@ -59,16 +59,6 @@ void UIGameManager::Start() {
     ActionManagerExtension::RegisterActionEvent(this, ActionID::SetStateInteractUI, HandleStateInteractUi);
     ActionManagerExtension::RegisterActionEvent(this, ActionID::RefreshLanguage, HandleStateRefreshLanguage);
     OnRefreshLanguage({});
-}
-
-void UIGameManager::OnDestroy() {
-    if (TimeManager* clock = TimeManager::InstanceAwake()) clock->UnregisterTimeUpdate(HandleOnUpdateTime);
-    ActionManagerExtension::RemoveActionEvent(this, ActionID::RefreshUICoins, HandleOnRefreshCoins);
-    ActionManagerExtension::RemoveActionEvent(this, ActionID::RefreshUICoca, HandleOnRefreshCoca);
-    ActionManagerExtension::RemoveActionEvent(this, ActionID::RefreshUIDiamonds, HandleOnRefreshDiamonds);
-    ActionManagerExtension::RemoveActionEvent(this, ActionID::SetStateInteractUI, HandleStateInteractUi);
-    ActionManagerExtension::RemoveActionEvent(this, ActionID::RefreshLanguage, HandleStateRefreshLanguage);
-    Singleton::OnDestroy();
 }
 
 void UIGameManager::UpdateTextCoins(bool) {

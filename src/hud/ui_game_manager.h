@@ -91,7 +91,6 @@ public:
     void OnRefreshLanguage(const std::any& param);
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnUpdateTime();

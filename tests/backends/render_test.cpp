@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "backends/sdl/band_workers.h"
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/render_system.h"
 #include "backends/sdl/sprite_cache.h"
@@ -124,6 +125,45 @@ TEST_F(RenderTest, SceneOfSpritesFillsAndTextsLandsWhereItIsPlaced) {
     }
 }
 
+
+// A band thread that cannot start is reported, and the frame is cut into the bands that did:
+// every row is still drawn, down to the caller drawing alone.
+TEST_F(RenderTest, ABandThreadThatCannotStartLeavesNoRowUndrawn) {
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Box(canvas, "Column", {300, 0, 120, 1280}).GetObject().AddComponent<Image>().color = {1, 0, 0, 1};
+    struct Case {
+        int failFrom, failTo;  // the starts (counted from 1) that fail
+        const char* bandsLine;
+    };
+    for (Case c : {Case{2, 2, "Renderer: bands in use: 3 of 4"}, Case{1, 3, "Renderer: bands in use: 1 of 4"}}) {
+        SCOPED_TRACE(c.bandsLine);
+        int starts = 0;
+        world_.GetEngine().System<SdlRenderSystem>().SetBandThreadStarter(
+            [&starts, c](int (*main)(void*), const char* name, void* data) -> SDL_Thread* {
+                ++starts;
+                if (starts >= c.failFrom && starts <= c.failTo) {
+                    SDL_SetError("no thread for you");
+                    return nullptr;
+                }
+                return BandWorkers::StartSdlThread(main, name, data);
+            });
+        world_.Logs().Clear();
+        HostOptions options = Offscreen();
+        options.bands = 4;
+        DesktopHost host(world_.GetEngine(), options);
+        ASSERT_TRUE(host.Ok()) << host.Error();
+        EXPECT_EQ(starts, 3);
+        EXPECT_EQ(world_.Logs().Count("Renderer: cannot start a band thread: no thread for you"),
+                  c.failTo - c.failFrom + 1);
+        EXPECT_TRUE(world_.Logs().Contains(c.bandsLine));
+
+        Picture pic(Shoot(host, "bands.png"));
+        ASSERT_TRUE(pic.Loaded());
+        EXPECT_EQ(pic.CountLike({300, 0, 120, 1280}, {255, 0, 0}, 3), 120 * 1280) << "the column runs top to bottom";
+        EXPECT_EQ(pic.CountLike({0, 0, 300, 1280}, Bytes(kSky), 2), 300 * 1280) << "and the sky beside it";
+    }
+}
 
 TEST_F(RenderTest, ButtonsShowPressedAndDisabledLooks) {
     DesktopHost host(world_.GetEngine(), Offscreen());

@@ -115,6 +115,56 @@ TEST_F(EventBusTest, DestroyedSubscriberThatForgotToLeaveIsSkipped) {
     EXPECT_EQ(calls, (std::vector<std::string>{"alive"}));
 }
 
+// A subscription made through the entry point belongs to the component that made it: a lambda
+// that reaches into a destroyed owner would read freed memory, so it must never run.
+TEST_F(EventBusTest, OwnerDestroyedWithoutLeavingIsNeverCalledAndOrderHolds) {
+    SceneObject* o = world.GetEngine().CreateObject("Owner");
+    Subscriber* s = &o->AddComponent<Subscriber>();
+    ActionManagerExtension::RegisterActionEvent(nullptr, ID::SpeedUp, Recorder("first"));
+    ActionManagerExtension::RegisterActionEvent(
+        s, ID::SpeedUp, [s, this](const std::any& p) {
+            calls.push_back("owned");
+            s->OnInteract(p);
+        });
+    ActionManagerExtension::RegisterActionEvent(nullptr, ID::SpeedUp, Recorder("last"));
+    ActionManagerExtension::PostActionEvent(nullptr, ID::SpeedUp, true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "owned", "last"}));
+
+    Destroy(o);
+    world.Step(2);
+    calls.clear();
+    ActionManagerExtension::PostActionEvent(nullptr, ID::SpeedUp, false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+    EXPECT_EQ(bus->_PoolEvent.at("speed_up").Count(), 2u);  // dropped, not just skipped
+}
+
+TEST_F(EventBusTest, EntryWhoseOwnersAreAllGoneIsDroppedAtItsNextPost) {
+    SceneObject* o = world.GetEngine().CreateObject("Owner");
+    auto& s = o->AddComponent<Subscriber>();
+    ActionManagerExtension::RegisterActionEvent(&s, ID::RefreshUICoca, Recorder("owned"));
+    bus->RegisterEvent(ID::RefreshUICoca, EventCallback::Bind<&Subscriber::OnInteract>(&s));
+    Destroy(o);
+    world.Step();
+    bus->PostEvent(ID::RefreshUICoca, true);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(bus->_PoolEvent.contains("refresh_ui_coca"));
+}
+
+// The owner only ends a subscription; removing it by hand still works and still leaves the
+// current post running to its end.
+TEST_F(EventBusTest, OwnedSubscriberRemovedDuringAPostFinishesThatPostOnly) {
+    auto& s = world.GetEngine().CreateObject("Owner")->AddComponent<Subscriber>();
+    EventCallback self;
+    self = [&](const std::any&) {
+        calls.push_back("self");
+        ActionManagerExtension::RemoveActionEvent(&s, ID::SpeedUp, self);
+    };
+    ActionManagerExtension::RegisterActionEvent(&s, ID::SpeedUp, self);
+    ActionManagerExtension::RegisterActionEvent(&s, ID::SpeedUp, Recorder("after"));
+    bus->PostEvent(ID::SpeedUp, true).PostEvent(ID::SpeedUp, true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "after", "after"}));
+}
+
 TEST(ActionManagerExtension, WithoutABusEverythingIsLost) {
     testing::TestWorld world;
     std::vector<std::string> calls;
@@ -152,6 +202,16 @@ TEST(MissionEventDispatcher, FilesEventsUnderMissionKeys) {
     MissionManagerExtension::PostActionEvent(nullptr, MissionEnums::MissionId::Merge, 1);
     EXPECT_EQ(merges, 1);
     EXPECT_FALSE(bus->_PoolEvent.contains("merge"));
+
+    // A listener ends with the component that registered it.
+    SceneObject* owner = world.GetEngine().CreateObject("Panel");
+    MissionManagerExtension::RegisterActionEvent(&owner->AddComponent<Subscriber>(),
+                                                 MissionEnums::MissionId::Merge, listener);
+    MissionManagerExtension::PostActionEvent(nullptr, MissionEnums::MissionId::Merge, 1);
+    Destroy(owner);
+    world.Step();
+    MissionManagerExtension::PostActionEvent(nullptr, MissionEnums::MissionId::Merge, 1);
+    EXPECT_EQ(merges, 2);
 }
 
 }  // namespace

@@ -56,5 +56,28 @@ TEST_F(TimeManagerTest, SubscriberAddedDuringATickWaitsForTheNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
 }
 
+struct Ticker : Component {
+    int ticks = 0;
+    void Tick() { ++ticks; }
+};
+
+TEST_F(TimeManagerTest, TickEndsWithTheComponentThatOwnsIt) {
+    SceneObject* bound = world.GetEngine().CreateObject("Bound");
+    SceneObject* owner = world.GetEngine().CreateObject("Owner");
+    Ticker* t = &bound->AddComponent<Ticker>();
+    Ticker* o = &owner->AddComponent<Ticker>();
+    manager->RegisterTimeUpdate(Callback<>::Bind<&Ticker::Tick>(t))
+        .RegisterTimeUpdate([o] { o->Tick(); }, o)
+        .RegisterTimeUpdate([&] { calls.push_back("plain"); });
+    world.Step();
+    EXPECT_EQ(t->ticks, 1);
+    EXPECT_EQ(o->ticks, 1);
+    Destroy(bound);
+    Destroy(owner);
+    world.Step(3);  // both freed: a call now would touch freed memory
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(manager->HandleOnUpdateTime.Count(), 2u);  // its own clock and the plain one
+}
+
 }  // namespace
 }  // namespace pelorin

@@ -17,7 +17,7 @@ protected:
     void PostSpeedUp(bool on) {
         ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::SpeedUp, std::any(on));
     }
-    float LapScale(int i = 0) { return track_->_TweenObject[static_cast<std::size_t>(i)].TimeScale(); }
+    float LapScale(int i = 0) { return track_->_FlyingPlanes[static_cast<std::size_t>(i)].lap.TimeScale(); }
 
     ItemNodeData level1_ = Record(1, 4.0f, 5.0f);
     ItemNodeData level2_ = Record(2, 4.0f, 7.0f);
@@ -35,8 +35,9 @@ TEST_F(TrackTest, RegisteringTwiceLeavesOneAnimation) {
     plane.SetItemData(&level1_, "plane_01");
     plane.Register(0);
     track_->RegisterMoving(&plane, &level1_, 0, level1_.PerCircleTime);
-    EXPECT_EQ(track_->_TweenObject.size(), 1u);
-    EXPECT_EQ(track_->_IMovingObject.size(), 1u);
+    ASSERT_EQ(track_->_FlyingPlanes.size(), 1u);
+    EXPECT_EQ(track_->_FlyingPlanes[0].moving, &plane);
+    EXPECT_TRUE(track_->_FlyingPlanes[0].lap.IsActive());
     EXPECT_TRUE(track_->IsMovingCars());
     EXPECT_EQ(plane._RendererItem->sortingOrder, 11);  // drawn over lower levels
     EXPECT_EQ(plane._RendererItem->sprite, "plane_01");
@@ -50,7 +51,7 @@ TEST_F(TrackTest, UnregisteringAPlaneNotFlyingLeavesItsTrailAlone) {
     Trail(idle).Play();
     track_->UnRegisterMoving(&idle);
     EXPECT_TRUE(Trail(idle).IsEmitting());
-    EXPECT_EQ(track_->_IMovingObject.size(), 1u);
+    EXPECT_EQ(track_->_FlyingPlanes.size(), 1u);
 }
 
 // A plane accelerates into the track over 0.25 s, to the speed of the mode it joins in.
@@ -65,7 +66,7 @@ TEST_F(TrackTest, APlaneJoinsAtTheSpeedOfTheCurrentMode) {
         BasePlaneMoving& plane = Plane();
         plane.SetItemData(&level1_, "");
         plane.Register(Contains::StartIndexPoint);
-        int i = static_cast<int>(track_->_TweenObject.size()) - 1;
+        int i = static_cast<int>(track_->_FlyingPlanes.size()) - 1;
         EXPECT_EQ(Trail(plane).IsEmitting(), c.boost);
         EXPECT_FLOAT_EQ(LapScale(i), 0.0f);
         world_.StepSeconds(0.125);
@@ -74,6 +75,29 @@ TEST_F(TrackTest, APlaneJoinsAtTheSpeedOfTheCurrentMode) {
         EXPECT_FLOAT_EQ(LapScale(i), c.speed);
         track_->UnRegisterMoving(&plane);
     }
+}
+
+// Each record keeps its plane and the lap that moves it together when a plane leaves the middle.
+TEST_F(TrackTest, TakingAPlaneOffKeepsEveryOtherPlaneWithItsOwnLap) {
+    BasePlaneMoving& a = Plane();
+    BasePlaneMoving& b = Plane();
+    BasePlaneMoving& c = Plane();
+    for (BasePlaneMoving* p : {&a, &b, &c}) {
+        p->SetItemData(&level1_, "");
+        p->Register(0);
+    }
+    world_.StepSeconds(0.5);
+    track_->UnRegisterMoving(&b);
+    ASSERT_EQ(track_->_FlyingPlanes.size(), 2u);
+    EXPECT_EQ(track_->_FlyingPlanes[0].moving, &a);
+    EXPECT_EQ(track_->_FlyingPlanes[1].moving, &c);
+
+    track_->_FlyingPlanes[1].lap.Kill();
+    Vector3 a0 = At(a), b0 = At(b), c0 = At(c);
+    world_.StepSeconds(0.2);
+    EXPECT_FALSE(Near(At(a), a0, 1e-3f)) << "a still flies on its own lap";
+    EXPECT_TRUE(Near(At(b), b0, 1e-6f));
+    EXPECT_TRUE(Near(At(c), c0, 1e-6f)) << "the lap killed was c's";
 }
 
 TEST_F(TrackTest, FastModeFollowsTheBus) {

@@ -57,7 +57,7 @@ TEST(RoadOfOneMergeAndOneLap, MergeLaunchLapsAndCallHome) {
     EXPECT_TRUE(plane->IsBusy());
     EXPECT_FALSE(plane->_RendererItem->Enabled());
     EXPECT_EQ(saved.GetInt("ItemMoving-0-0", -9), 2);
-    EXPECT_EQ(GameMovingManager::Instance->_IMovingObject.size(), 1u);
+    EXPECT_EQ(GameMovingManager::Instance->_FlyingPlanes.size(), 1u);
     EarningManager& earning = *EarningManager::Instance.Get();
     EXPECT_DOUBLE_EQ(earning.ProfitPerSec(), level2->ProfitPerSec);
     EXPECT_NE(hud._TextProfitPerSec->text.find(earning.GetProfitPerSec()), std::string::npos)
@@ -91,7 +91,7 @@ TEST(RoadOfOneMergeAndOneLap, MergeLaunchLapsAndCallHome) {
     EXPECT_TRUE(plane->_RendererItem->Enabled());
     EXPECT_EQ(game.Node(0, 0), plane);
     EXPECT_EQ(saved.GetInt("ItemMoving-0-0", -9), -1);
-    EXPECT_TRUE(GameMovingManager::Instance->_IMovingObject.empty());
+    EXPECT_TRUE(GameMovingManager::Instance->_FlyingPlanes.empty());
     EXPECT_EQ(earning.ProfitPerSec(), 0);
     EXPECT_EQ(board._TextBaseActive->text, "0/" + std::to_string(board._MaxBaseActive));
 }

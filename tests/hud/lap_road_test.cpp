@@ -102,7 +102,7 @@ TEST_F(LapRoadTest, PlanesSavedAsFlyingTakeOffAgainAtStart) {
     world_.Prefs().SetInt("ItemStatic-1-0", 3);
     world_.Prefs().SetInt("ItemMoving-1-0", 3);
     Build();
-    EXPECT_EQ(track_->_IMovingObject.size(), 2u);
+    EXPECT_EQ(track_->_FlyingPlanes.size(), 2u);
     EXPECT_DOUBLE_EQ(earning_->ProfitPerSec(), 4);
     EXPECT_EQ(board_->_NumberBaseActive, 2);
     EXPECT_EQ(hud_->_TextProfitPerSec->text, "4/sec");

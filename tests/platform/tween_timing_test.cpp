@@ -197,6 +197,30 @@ TEST_F(TweenTiming, ATweenWhoseTargetIsDestroyedStopsSilently) {
     fade.Complete();
 }
 
+struct Counter : Component {
+    int loops = 0, completions = 0;
+};
+
+// A callback owned by a component on another object: the tween runs on, the callback stops with
+// its owner. Calls through the freed owner would show under the address checker.
+TEST_F(TweenTiming, CallbacksWithAnOwnerStopWhenTheOwnerIsDestroyed) {
+    SceneObject* holder = SceneObject::Create("holder");
+    Counter* owner = &holder->AddComponent<Counter>();
+    Counter* keeper = &SceneObject::Create("keeper")->AddComponent<Counter>();
+    auto orbit = Tween::MoveX(t, 1, 0.25f).SetLoops(3)
+                     .OnLoop(owner, [](Counter& c) { ++c.loops; })
+                     .OnComplete(owner, [](Counter& c) { ++c.completions; });
+    Tween::MoveY(t, 1, 0.5f).OnComplete(keeper, [keeper] { ++keeper->completions; });
+    world.Step(20);
+    EXPECT_EQ(owner->loops, 1);
+
+    Destroy(holder);
+    world.Step(60);
+    EXPECT_FALSE(orbit.IsActive()) << "the tween itself played to its end";
+    EXPECT_EQ(t.Position().x, 1.0f);
+    EXPECT_EQ(keeper->completions, 1) << "a live owner is called, with or without the argument";
+}
+
 TEST_F(TweenTiming, ATweenTimeScaleIsItselfTweenable) {
     auto lap = Tween::Float(nullptr, 0.0f, 100.0f, 10.0f, [&](float v) { value = v; })
                    .SetEase(Ease::Linear)

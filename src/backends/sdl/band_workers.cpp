@@ -2,11 +2,25 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/log.h"
+
 namespace pelorin {
 
-BandWorkers::BandWorkers(int helpers) {
-    for (int i = 0; i < helpers; ++i)
-        if (SDL_Thread* t = SDL_CreateThread(&BandWorkers::Main, "band", this)) threads_.push_back(t);
+SDL_Thread* BandWorkers::StartSdlThread(int (*main)(void*), const char* name, void* data) {
+    return SDL_CreateThread(main, name, data);
+}
+
+BandWorkers::BandWorkers(int helpers, const Starter& start) {
+    for (int i = 0; i < helpers; ++i) {
+        if (SDL_Thread* t = start(&BandWorkers::Main, "band", this))
+            threads_.push_back(t);
+        else
+            Log::Warning(std::string("Renderer: cannot start a band thread: ") + SDL_GetError());
+    }
+    if (Bands() < helpers + 1)
+        Log::Warning("Renderer: bands in use: " + std::to_string(Bands()) + " of " + std::to_string(helpers + 1));
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return started_ == static_cast<int>(threads_.size()); });  // each has taken its band
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Threads that each play one band of a software frame while the caller plays the first. They
 // are SDL threads, kept for the renderer's life: SDL keeps per-thread error text that only its
-// own threads give back when they end.
+// own threads give back when they end. A thread that cannot start is logged and its band is
+// left out: the frame is cut into as many bands as there are threads to draw them.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -14,12 +15,18 @@ namespace pelorin {
 
 class BandWorkers {
 public:
-    explicit BandWorkers(int helpers);
+    // Starts one thread as SDL_CreateThread does (null and an SDL error when it cannot).
+    using Starter = std::function<SDL_Thread*(int (*main)(void*), const char* name, void* data)>;
+    static SDL_Thread* StartSdlThread(int (*main)(void*), const char* name, void* data);
+
+    explicit BandWorkers(int helpers, const Starter& start = &StartSdlThread);
     ~BandWorkers();
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
 
-    // Runs job(0) here and job(1..helpers) on the helpers, and returns when all are done.
+    // The bands a frame can be cut into: this thread's and one per helper that started.
+    int Bands() const { return static_cast<int>(threads_.size()) + 1; }
+    // Runs job(0) here and job(1..Bands()-1) on the helpers, and returns when all are done.
     void Run(const std::function<void(int band)>& job);
 
 private:

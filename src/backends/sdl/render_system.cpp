@@ -35,7 +35,8 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     textures_ = std::make_unique<TextureSet>(target_.renderers);
     sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string());
     texts_ = std::make_unique<TextRenderer>(*textures_, *fonts_);
-    if (target_.renderers.size() > 1) workers_ = std::make_unique<BandWorkers>(static_cast<int>(target_.renderers.size()) - 1);
+    if (target_.renderers.size() > 1)
+        workers_ = std::make_unique<BandWorkers>(static_cast<int>(target_.renderers.size()) - 1, startBandThread_);
 }
 
 void SdlRenderSystem::Detach() {
@@ -83,7 +84,8 @@ void SdlRenderSystem::DrawFrame() {
 
 void SdlRenderSystem::Play(int outW, int outH) {
     auto& rs = target_.renderers;
-    if (rs.size() == 1) {
+    int bands = workers_ ? workers_->Bands() : 1;  // a renderer whose thread never started is left idle
+    if (bands == 1) {
         SDL_Renderer* r = rs[0];
         SDL_RenderSetClipRect(r, nullptr);
         if (letterbox_.width != outW || letterbox_.height != outH) {
@@ -95,7 +97,7 @@ void SdlRenderSystem::Play(int outW, int outH) {
     }
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
     // the work is halved (the board and the HUD are not spread evenly down the screen).
-    std::vector<int> first = ops_.Split(outH, static_cast<int>(rs.size()));
+    std::vector<int> first = ops_.Split(outH, bands);
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     workers_->Run([&](int band) {
         if (band < static_cast<int>(first.size()))

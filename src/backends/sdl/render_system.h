@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/band_workers.h"
 #include "backends/sdl/draw_context.h"
 #include "backends/sdl/frame_ops.h"
 #include "backends/sdl/letterbox.h"
@@ -17,7 +18,6 @@ struct SDL_Renderer;
 
 namespace pelorin {
 
-class BandWorkers;
 class Engine;
 class FontLibrary;
 class SpriteCache;
@@ -40,6 +40,10 @@ public:
     // Frees every texture; call before the renderers go.
     void Detach();
     bool Attached() const { return !target_.renderers.empty(); }
+    // How the band threads are started from the next Attach on (tests make it fail).
+    void SetBandThreadStarter(BandWorkers::Starter start) {
+        startBandThread_ = start ? std::move(start) : BandWorkers::Starter(&BandWorkers::StartSdlThread);
+    }
     // Off: frames are only drawn by DrawFrame() (a headless run draws its last frame only).
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
 
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> texts_;
     std::unique_ptr<BandWorkers> workers_;
+    BandWorkers::Starter startBandThread_ = &BandWorkers::StartSdlThread;
     FrameOps ops_;
     Letterbox letterbox_;
     DrawStats stats_;

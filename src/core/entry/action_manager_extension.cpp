@@ -1,12 +1,14 @@
 #include "core/entry/action_manager_extension.h"
 
+#include "platform/component.h"
+
 namespace pelorin {
 
-ActionEventDispatcher* ActionManagerExtension::RegisterActionEvent(const Component*,
+ActionEventDispatcher* ActionManagerExtension::RegisterActionEvent(const Component* component,
                                                                    ActionEnums::ActionID actionID,
                                                                    const EventCallback& callback) {
     if (!ActionEventDispatcher::InstanceAwake()) return nullptr;
-    return &ActionEventDispatcher::Instance->RegisterEvent(actionID, callback);
+    return &ActionEventDispatcher::Instance->RegisterEvent(actionID, callback, component);
 }
 
 ActionEventDispatcher* ActionManagerExtension::RemoveActionEvent(const Component*,

@@ -11,7 +11,8 @@ class Component;
 
 class ActionManagerExtension {
 public:
-    // `component` only anchors the call, as the caller's own object.
+    // `component` is the caller's own object; it owns the subscriptions it makes, which end when
+    // it is destroyed (a null one makes a subscription that lasts until removed).
     static ActionEventDispatcher* RegisterActionEvent(const Component* component,
                                                       ActionEnums::ActionID actionID,
                                                       const EventCallback& callback);

@@ -1,11 +1,13 @@
 #include "core/entry/mission_manager_extension.h"
 
+#include "platform/component.h"
+
 namespace pelorin {
 
 MissionEventDispatcher* MissionManagerExtension::RegisterActionEvent(
-    const Component*, MissionEnums::MissionId missionId, const EventCallback& listener) {
+    const Component* caller, MissionEnums::MissionId missionId, const EventCallback& listener) {
     if (!MissionEventDispatcher::InstanceAwake()) return nullptr;
-    return &MissionEventDispatcher::Instance->RegisterEvent(missionId, listener);
+    return &MissionEventDispatcher::Instance->RegisterEvent(missionId, listener, caller);
 }
 
 MissionEventDispatcher* MissionManagerExtension::RemoveActionEvent(

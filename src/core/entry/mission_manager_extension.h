@@ -10,7 +10,7 @@ class Component;
 
 class MissionManagerExtension {
 public:
-    // `caller` only anchors the call, as the caller's own object.
+    // `caller` is the caller's own object and owns the listeners it registers (see the action bus).
     static MissionEventDispatcher* RegisterActionEvent(const Component* caller,
                                                        MissionEnums::MissionId missionId,
                                                        const EventCallback& listener);

@@ -2,10 +2,17 @@
 // A weak handle to a tween: every call is safe after the tween has ended (it does nothing and
 // reads as inactive). Settings return the handle, so they chain:
 //
-//   Tween::Scale(node, 1.0f, 0.25f).SetEase(Ease::OutBack).OnComplete([this] { ready_ = true; });
+//   Tween::Scale(node, 1.0f, 0.25f).SetEase(Ease::OutBack).OnComplete(this, [](Box& b) { b.ready_ = true; });
+//
+// A callback given an owner holds it by a weak handle and does nothing once the owner is gone,
+// whatever the tween itself drives: callbacks reach their component through the argument, never
+// through a captured `this`.
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
+#include "platform/ref.h"
 #include "platform/tween/ease.h"
 
 namespace pelorin {
@@ -51,11 +58,32 @@ public:
     // Runs at the end of every loop, before the next one starts (and before OnComplete).
     TweenHandle OnLoop(std::function<void()> callback) const;
     TweenHandle OnUpdate(std::function<void()> callback) const;
+    // The same, run only while `owner` lives; `callback` takes the owner (as T&) or nothing.
+    template <class T, class F>
+    TweenHandle OnComplete(T* owner, F callback) const {
+        return OnComplete(WhileAlive(owner, std::move(callback)));
+    }
+    template <class T, class F>
+    TweenHandle OnLoop(T* owner, F callback) const {
+        return OnLoop(WhileAlive(owner, std::move(callback)));
+    }
 
     // Path tweens: puts the target on waypoint `index` and, with `andPlay`, plays on from there.
     TweenHandle GoToWaypoint(int index, bool andPlay = true) const;
 
     bool operator==(const TweenHandle&) const = default;
+
+    template <class T, class F>
+    static std::function<void()> WhileAlive(T* owner, F callback) {
+        return [owner = Ref<T>(owner), callback = std::move(callback)]() mutable {
+            T* alive = owner.Get();
+            if (!alive) return;
+            if constexpr (std::is_invocable_v<F&, T&>)
+                callback(*alive);
+            else
+                callback();
+        };
+    }
 
 private:
     friend class TweenManager;
