@@ -7,6 +7,7 @@
 #include "core/records/game_catalogue.h"
 #include "scenes/hud_content.h"
 #include "scenes/manager_content.h"
+#include "scenes/mission_content.h"
 #include "scenes/pool_content.h"
 #include "scenes/sound_content.h"
 #include "scenes/track_content.h"
@@ -25,6 +26,7 @@ void DevScene::Build() {
     TrackContent::Build();
     HudContent::Parts hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);
+    MissionContent::Build(tables);
     SceneObject::Create("GameActionManager")->AddComponent<GameActionManager>();
 }
 

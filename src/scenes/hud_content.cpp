@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "hud/challenge_button_gate.h"
+#include "scenes/mission_content.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -145,7 +146,9 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop));
     RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
     RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel", Call(hud, &UIGameManager::OpenWheelLucky));
-    RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
+    SceneObject* mission =
+        RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
+    MissionContent::BuildBadge(*mission);
 }
 
 AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
