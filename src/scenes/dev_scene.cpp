@@ -11,6 +11,7 @@
 #include "scenes/pool_content.h"
 #include "scenes/sound_content.h"
 #include "scenes/track_content.h"
+#include "scenes/tutorial_content.h"
 
 namespace pelorin {
 
@@ -27,6 +28,8 @@ void DevScene::Build() {
     HudContent::Parts hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);
     MissionContent::Build(tables);
+    // Before the board, which starts the first-run lesson as it starts.
+    TutorialContent::Build();
     SceneObject::Create("GameActionManager")->AddComponent<GameActionManager>();
 }
 

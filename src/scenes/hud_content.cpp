@@ -135,7 +135,9 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     SceneObject* reward = F::Element(RewardButton, row, {0.5f, 0}, {0, 116}, {176, 176});
     F::PushButton(*reward, "reward_button", "", Call(hud, &UIGameManager::GetReward));
     SceneObject* rewardBar = F::Element("RewardBar", row, {0.5f, 0}, {0, 12}, {190, 34}, {0.5f, 0});
-    F::Picture(*rewardBar, "reward_bar_bg");
+    // The bar is part of the button: the tutorial's hand points at it.
+    F::Picture(*rewardBar, "reward_bar_bg", true);
+    rewardBar->AddComponent<Button>().onClick.AddListener(Call(hud, &UIGameManager::GetReward));
     SceneObject* rewardFill = F::Element("RewardFill", rewardBar, {0.5f, 0.5f}, {0, 0}, {190, 34});
     auto& bar = F::Picture(*rewardFill, "reward_bar_fill");
     bar.fillMethod = ImageFill::Horizontal;

@@ -38,36 +38,36 @@ Template MissionContent::Row() {
                 row._MissionIcon = &F::Picture(*icon, "");
                 row._MissionIcon->preserveAspect = true;
 
-                SceneObject* text = F::Element("Description", &root, {0, 1}, {100, -8}, {300, 50}, {0, 1});
+                SceneObject* text = F::Element("Description", &root, {0, 1}, {100, -8}, {390, 56}, {0, 1});
                 row._DescriptionMission = &F::Label(*text, "", 22, kInk, TextAnchor::MiddleLeft);
 
-                SceneObject* bar = F::Element("Process", &root, {0, 0}, {100, 14}, {250, 30}, {0, 0});
+                SceneObject* bar = F::Element("Process", &root, {0, 0}, {100, 16}, {190, 30}, {0, 0});
                 F::Picture(*bar, "hud_exp_bar_bg");
-                SceneObject* fill = F::Element("Fill", bar, {0.5f, 0.5f}, {0, 0}, {250, 30});
+                SceneObject* fill = F::Element("Fill", bar, {0.5f, 0.5f}, {0, 0}, {190, 30});
                 auto& bar_fill = F::Picture(*fill, "hud_exp_bar_fill");
                 bar_fill.fillMethod = ImageFill::Horizontal;
                 bar_fill.fillAmount = 0;
                 row._ProcessMission = &bar_fill;
-                SceneObject* value = F::Element("Value", bar, {0.5f, 0.5f}, {0, 0}, {240, 30});
+                SceneObject* value = F::Element("Value", bar, {0.5f, 0.5f}, {0, 0}, {180, 30});
                 row._ValueMission = &F::Label(*value, "0/0", 20);
 
-                // Reward cells stand side by side from the container's left end.
-                row._TransformReward = F::Element("Rewards", &root, {0, 0.5f}, {400, 0}, {2, 100}, {0, 0.5f});
-                row._RewardCellWidth = 70;
+                // Reward cells stand side by side from the container's left end, beside the bar.
+                row._TransformReward = F::Element("Rewards", &root, {0, 0}, {300, 31}, {2, 44}, {0, 0.5f});
+                row._RewardCellWidth = 94;
 
-                SceneObject* claim = F::Element("Claim", &root, {1, 0.5f}, {-70, 0}, {124, 62});
+                SceneObject* claim = F::Element("Claim", &root, {1, 0.5f}, {-62, 0}, {110, 60});
                 Ref<MissionItems> self(&row);
                 row._ButtonClaim = &F::PushButton(*claim, "button_wide", "button_wide_pressed", [self] {
                     if (MissionItems* r = self.Get()) r->Claim();
                 });
                 row._ButtonClaim->disabledSprite = "button_disabled";
-                SceneObject* claimLabel = F::Element("Label", claim, {0.5f, 0.5f}, {0, 2}, {116, 50});
+                SceneObject* claimLabel = F::Element("Label", claim, {0.5f, 0.5f}, {0, 2}, {104, 50});
                 row._LabelClaim = &F::Label(*claimLabel, "", 22);
 
-                SceneObject* lock = F::Element("Lock", &root, {1, 0.5f}, {-70, 0}, {130, 90});
+                SceneObject* lock = F::Element("Lock", &root, {1, 0.5f}, {-62, 0}, {118, 90});
                 row._TextLock = &F::Label(*lock, "", 19, kMuted);
                 lock->SetActive(false);
-                SceneObject* done = F::Element("Done", &root, {1, 0.5f}, {-70, 0}, {130, 90});
+                SceneObject* done = F::Element("Done", &root, {1, 0.5f}, {-62, 0}, {118, 90});
                 row._TextDone = &F::Label(*done, "", 22, kGreen);
                 done->SetActive(false);
             }};
@@ -76,13 +76,13 @@ Template MissionContent::Row() {
 Template MissionContent::RewardCell() {
     return {"MissionReward", [](SceneObject& root) {
                 RectTransform& rect = RectTransform::Of(root);
-                rect.sizeDelta = {66, 96};
+                rect.sizeDelta = {92, 44};
                 auto& cell = root.AddComponent<MissionReward>();
-                SceneObject* icon = F::Element("Icon", &root, {0.5f, 1}, {0, -6}, {50, 50}, {0.5f, 1});
+                SceneObject* icon = F::Element("Icon", &root, {0, 0.5f}, {20, 0}, {40, 40});
                 cell._RewardIcon = &F::Picture(*icon, "");
                 cell._RewardIcon->preserveAspect = true;
-                SceneObject* value = F::Element("Value", &root, {0.5f, 0}, {0, 6}, {70, 30}, {0.5f, 0});
-                cell._RewardValue = &F::Label(*value, "", 21, kInk);
+                SceneObject* value = F::Element("Value", &root, {0, 0.5f}, {42, 0}, {52, 36}, {0, 0.5f});
+                cell._RewardValue = &F::Label(*value, "", 21, kInk, TextAnchor::MiddleLeft);
             }};
 }
 
