@@ -111,7 +111,7 @@ void MissionContent::Build(const GameCatalogue::Tables& tables) {
 
     SceneObject* title = F::Element("Title", box, {0.5f, 1}, {0, -48}, {480, 60});
     panel._LabelMission = &F::Label(*title, "", 38, kInk);
-    SceneObject* close = F::Element("Close", box, {1, 1}, {-46, -46}, {70, 70});
+    SceneObject* close = F::Element("MissionClose", box, {1, 1}, {-46, -46}, {70, 70});
     Ref<UIMissionManager> self(&panel);
     F::PushButton(*close, "button_round", "button_round_pressed", [self] {
         if (UIMissionManager* p = self.Get()) p->Close();
