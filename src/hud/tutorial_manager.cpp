@@ -147,7 +147,17 @@ void TutorialManager::PlaceHand(Vector3 world) {
     Vector2 centre = RectTransform::FrameOf(canvas->GetObject()).ScreenRect().Center();
     float scale = canvas->ScaleFactor();
     if (scale <= 0) return;
-    RectTransform::Of(*hand).SetAnchoredPosition({(screen.x - centre.x) / scale, (screen.y - centre.y) / scale});
+    RectTransform& rect = RectTransform::Of(*hand);
+    rect.SetAnchoredPosition({(screen.x - centre.x) / scale, (screen.y - centre.y) / scale});
+    // Near an edge (the get-reward bar lies at the bottom) the hand moves in so it stays whole.
+    Rect on = rect.ScreenRect();
+    Rect all = RectTransform::FrameOf(canvas->GetObject()).ScreenRect();
+    Vector2 shift{0, 0};
+    if (on.x < all.x) shift.x = all.x - on.x;
+    if (on.x + on.width > all.x + all.width) shift.x = all.x + all.width - on.x - on.width;
+    if (on.y < all.y) shift.y = all.y - on.y;
+    if (on.y + on.height > all.y + all.height) shift.y = all.y + all.height - on.y - on.height;
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift * (1.0f / scale));
 }
 
 void TutorialManager::ShowHand() {
