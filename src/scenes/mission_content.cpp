@@ -38,8 +38,8 @@ Template MissionContent::Row() {
                 row._MissionIcon = &F::Picture(*icon, "");
                 row._MissionIcon->preserveAspect = true;
 
-                SceneObject* text = F::Element("Description", &root, {0, 1}, {100, -8}, {390, 56}, {0, 1});
-                row._DescriptionMission = &F::Label(*text, "", 22, kInk, TextAnchor::MiddleLeft);
+                SceneObject* text = F::Element("Description", &root, {0, 1}, {100, -6}, {400, 58}, {0, 1});
+                row._DescriptionMission = &F::Label(*text, "", 21, kInk, TextAnchor::MiddleLeft);
 
                 SceneObject* bar = F::Element("Process", &root, {0, 0}, {100, 16}, {190, 30}, {0, 0});
                 F::Picture(*bar, "hud_exp_bar_bg");
@@ -62,7 +62,7 @@ Template MissionContent::Row() {
                 });
                 row._ButtonClaim->disabledSprite = "button_disabled";
                 SceneObject* claimLabel = F::Element("Label", claim, {0.5f, 0.5f}, {0, 2}, {104, 50});
-                row._LabelClaim = &F::Label(*claimLabel, "", 22);
+                row._LabelClaim = &F::Label(*claimLabel, "", 20);
 
                 SceneObject* lock = F::Element("Lock", &root, {1, 0.5f}, {-62, 0}, {118, 90});
                 row._TextLock = &F::Label(*lock, "", 19, kMuted);
