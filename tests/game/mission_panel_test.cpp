@@ -12,6 +12,8 @@
 #include "missions/mission_manager.h"
 #include "missions/ui_mission_manager.h"
 #include "persistence/player_data.h"
+#include "pools_audio/pool_extension.h"
+#include "pools_audio/pool_register.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/application_manager.h"
 
@@ -91,6 +93,19 @@ TEST_F(MissionPanelTest, RowsShowStageZeroAndHideWhatIsMissing) {
     EXPECT_FALSE(Shown(cells[1]->_RewardIcon->GetObject()));
     EXPECT_FALSE(Shown(cells[2]->GetObject()));
     panel->DisableHud();
+}
+
+TEST_F(MissionPanelTest, ADryRewardPoolShowsTheCellsItHas) {
+    // The reward-cell pool gives nothing more: a stage with more rewards than cells shows what fits.
+    PoolExtension::RemovePoolKeyExtension(PoolEnums::PoolId::Reward_Layout);
+    PoolExtension::RemoverPoolExtension(game.World().GetEngine().FindObjectOfType<PoolRegister>());
+    MissionItems& row = Row(List::Normal, 0);
+    std::size_t cells = row._MissionRewards.size();
+    MissionData::MissionProperty wide{0, 1, 4, 0, {}};
+    for (int k = 0; k < 6; ++k) wide._MissionReward.push_back({RewardId::Diamonds, k + 1});
+    row.SetReward(wide);
+    EXPECT_EQ(row._MissionRewards.size(), cells);
+    for (std::size_t k = 0; k < cells; ++k) EXPECT_EQ(row._MissionRewards[k]->_RewardValue->text, std::to_string(k + 1));
 }
 
 TEST_F(MissionPanelTest, ATargetOfNothingFillsNothing) {
