@@ -88,11 +88,11 @@ TEST(TutorialLesson, AFreshSaveTeachesEachStepInOrderAndSavesTheEnd) {
     PlayAlong(game, log, 120);
     ASSERT_TRUE(LessonDone()) << ::testing::PrintToString(log.seen);
     EXPECT_EQ(game.World().Prefs().GetInt("TutorialId-1", 0), 1);
-    const std::vector<std::string> order{"card", "card", "card", "box", "box", "merge", "launch", "call-back", "box", "box"};
-    ASSERT_GE(log.seen.size(), order.size()) << ::testing::PrintToString(log.seen);
-    EXPECT_EQ(std::vector<std::string>(log.seen.begin(), log.seen.begin() + order.size()), order)
-        << ::testing::PrintToString(log.seen);
-    EXPECT_EQ(log.seen.back(), "launch") << "the lesson ends with a plane sent flying";
+    // Two boxes of level 1 make a pair: merge it, fly it, call it back; two more boxes, then
+    // (nothing flying) the merge of step 6 and the merge and launch of step 7.
+    const std::vector<std::string> order{"card", "card", "card", "box",   "box",   "merge", "launch",
+                                         "call-back", "box", "box", "merge", "merge", "launch"};
+    EXPECT_EQ(log.seen, order);
     const TutorialManager& t = *TutorialManager::Instance.Get();
     EXPECT_EQ(t._TutorialId, TutorialId::None);
     EXPECT_TRUE(game.Hud()._IsInteractReady);
