@@ -11,6 +11,7 @@
 #include "core/records/level_data.h"
 #include "board/node_component.h"
 #include "core/entry/action_manager_extension.h"
+#include "core/entry/mission_manager_extension.h"
 #include "core/vector.h"
 #include "core/records/equipment_image.h"
 #include "persistence/tutorial_manager_extension.h"
@@ -248,6 +249,8 @@ void GameManager::SetFlightNodeInGrid(int xColumn, int yRow, NodeComponent* node
 void GameManager::SetNodeInGrid(int xColumn, int yRow, NodeComponent* node) {
     SetFlightNodeInGrid(xColumn, yRow, node);
     PlayerData::SaveItemStatic(node ? node->GetLevel() : -1, xColumn, yRow);
+    // Own-plane missions count the board again.
+    MissionManagerExtension::PostActionEvent(this, MissionEnums::MissionId::OwnItem);
 }
 
 void GameManager::SetStateInGrid(int xColumn, int yRow, bool isActive) {

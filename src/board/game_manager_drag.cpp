@@ -12,6 +12,7 @@
 #include "core/records/item_node_data.h"
 #include "core/records/item_node_image.h"
 #include "board/node_component.h"
+#include "core/entry/mission_manager_extension.h"
 #include "core/entry/super_merge_manager_extension.h"
 #include "core/entry/unlock_manager_extension.h"
 #include "core/contains.h"
@@ -297,6 +298,7 @@ void GameManager::FinishMerge(int levelStep, bool mayOfferReward) {
     if (level > PlayerData::LastLevelUnlocked) SetUnlockHighItem(level);
     FXSunshine(target->GetPosition());
     if (mayOfferReward && GetObject().GetEngine().GetServices().random.Range(0, 100) < 5) OpenMergeReward();
+    MissionManagerExtension::PostActionEvent(this, MissionEnums::MissionId::Merge);
     ReportHowToPlay(this);
 }
 

@@ -7,7 +7,11 @@
 #include "core/records/item_node_group_data.h"
 #include "board/node_component.h"
 #include "core/game_config.h"
+#include "hud/tutorial_manager.h"
 #include "hud/ui_game_manager.h"
+#include "missions/mission_items.h"
+#include "missions/mission_manager.h"
+#include "missions/ui_mission_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -51,8 +55,74 @@ void BotPlayer::Update() {
         return;
     }
     GameManager* board = GameManager::Instance.Get();
-    if (!board || !board->_IsReady || !board->_IsTouchReady) return;
+    if (!board) return;
+    if (ClaimMissions(*board)) return;
+    if (!board->_IsReady || !board->_IsTouchReady) return;
+    if (FollowLesson()) return;
     if (!Decide(*board)) wait_ = ThinkFrames;
+}
+
+bool BotPlayer::FollowLesson() {
+    const TutorialManager* tutorial = TutorialManager::Instance.Get();
+    if (!tutorial || tutorial->_TutorialId != TutorialEnums::TutorialId::HowToPlayGame) return false;
+    using Mode = TutorialManager::HandMode;
+    if (tutorial->_IsShowingMessage) {
+        // Any touch of the board turns a card; up in the sky there is nothing to pick.
+        Tap({0, 4.3f, 0});
+    } else if (tutorial->_HandMode == Mode::Moving) {
+        Drag(tutorial->_HandStart, tutorial->_HandEnd);
+        ++lessonMoves;
+    } else if (tutorial->_HandMode == Mode::Press || tutorial->_HandMode == Mode::Normal) {
+        Tap(tutorial->_HandStart);
+        ++lessonMoves;
+    } else {
+        wait_ = ThinkFrames;
+    }
+    return true;
+}
+
+bool BotPlayer::TapObject(const std::string& name) {
+    const SceneObject* object = GetObject().GetEngine().FindByName(name);
+    const RectTransform* rect = object && object->ActiveInHierarchy() ? object->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    TapScreen(rect->ScreenRect().Center());
+    return true;
+}
+
+bool BotPlayer::ClaimMissions(const GameManager& board) {
+    const MissionManager* missions = MissionManager::Instance.Get();
+    const UIMissionManager* panel = UIMissionManager::Instance.Get();
+    if (!missions || !panel) return false;
+    double now = GetObject().GetEngine().Time();
+    if (panel->IsEnable) {
+        int waiting = missions->GetClaimCount();
+        // A claim that did not go through (boxes on a full board) waits for later.
+        bool stuck = waiting > 0 && waiting == claimsSeen_;
+        for (const auto* rows : {&panel->_DailyMissionItems, &panel->_NormalMissionItems}) {
+            for (const auto& ref : *rows) {
+                const MissionItems* row = ref.Get();
+                const Button* claim = row ? row->_ButtonClaim.Get() : nullptr;
+                if (stuck || !claim || !claim->interactable || !claim->GetObject().ActiveInHierarchy()) continue;
+                const auto* rect = claim->GetObject().GetComponent<RectTransform>();
+                if (!rect) continue;
+                claimsSeen_ = waiting;
+                TapScreen(rect->ScreenRect().Center());
+                ++claimTaps;
+                return true;
+            }
+        }
+        if (stuck) claimPause_ = now + 30;
+        claimsSeen_ = -1;
+        if (!TapObject("MissionClose")) return false;
+        return true;
+    }
+    const UIGameManager* hud = UIGameManager::Instance.Get();
+    const TutorialManager* tutorial = TutorialManager::Instance.Get();
+    bool lesson = tutorial && tutorial->_TutorialId == TutorialEnums::TutorialId::HowToPlayGame;
+    if (lesson || now < claimPause_ || !hud || !hud->_IsInteractReady || !board._IsReady || !board._IsTouchReady ||
+        missions->GetClaimCount() == 0)
+        return false;
+    return TapObject("Mission");
 }
 
 bool BotPlayer::Decide(GameManager& board) {

@@ -4,8 +4,11 @@
 // bar is full, drags equal planes onto each other, calls a flying plane home when an equal one
 // waits for it, sends planes to the flight line while slots are free, and, when the board is full
 // with nothing to merge, throws its smallest plane away. It lives across scene changes and waits
-// whenever there is no board or the board is busy.
+// whenever there is no board or the board is busy. On a fresh save it follows the first-run
+// lesson: it turns the cards with a touch of the board and does what the hand shows. When the
+// missions button shows waiting claims it opens the mission panel and claims them.
 #include <deque>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -23,6 +26,7 @@ public:
 
     // What it has done, for tests and curiosity.
     int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
+    int lessonMoves = 0, claimTaps = 0;
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
@@ -35,6 +39,11 @@ private:
         Vector2 screen;
     };
     bool Decide(GameManager& board);
+    // True while the first-run lesson runs: then only the lesson is followed.
+    bool FollowLesson();
+    // True while the bot is busy with the mission panel.
+    bool ClaimMissions(const GameManager& board);
+    bool TapObject(const std::string& name);
     bool TapRewardButton(GameManager& board);
     bool MergePair(GameManager& board);
     bool RecallForMerge(GameManager& board);
@@ -51,6 +60,8 @@ private:
     static Vector3 CellCentre(const GameManager& board, int x, int y);
 
     std::deque<Step> steps_;
+    int claimsSeen_ = -1;     // waiting claims when the bot last pressed a claim button
+    double claimPause_ = 0;   // game time before which it does not open the panel again
     int wait_ = ThinkFrames;
 };
 

@@ -8,6 +8,7 @@
 #include "board/game_manager.h"
 #include "board/node_component.h"
 #include "hud/ui_game_manager.h"
+#include "missions/mission_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "headless/run_stats.h"
@@ -60,6 +61,8 @@ RunSummary RunSummary::Collect(const Engine& engine) {
                 if (const NodeComponent* node = cell.Get(); node && node->GetPoolId() == PoolEnums::PoolId::BaseItemGrid)
                     s.highest_plane = std::max(s.highest_plane, node->GetLevel());
     }
+    s.tutorial_done = PlayerData::IsTutorialCompleted(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame));
+    s.missions_claimed = MissionManager::ClaimedThisRun;
     if (const RunStats* stats = engine.FindObjectOfType<RunStats>()) {
         s.merges = stats->merges;
         s.laps = stats->laps;
@@ -74,7 +77,9 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"coin_unit\":" + std::to_string(coin_unit) + ",\"level\":" + std::to_string(level) +
                        ",\"highest_plane\":" + std::to_string(highest_plane) + ",\"merges\":" + std::to_string(merges) +
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
-                       ",\"boxes\":" + std::to_string(boxes);
+                       ",\"boxes\":" + std::to_string(boxes) +
+                       ",\"tutorial_done\":" + (tutorial_done ? "true" : "false") +
+                       ",\"missions_claimed\":" + std::to_string(missions_claimed);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }

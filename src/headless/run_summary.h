@@ -21,6 +21,8 @@ struct RunSummary {
     std::int64_t laps = 0;
     int flying = 0;
     std::int64_t boxes = 0;
+    bool tutorial_done = false;  // the first-run lesson is saved as completed
+    int missions_claimed = 0;    // mission stages claimed during the run
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

@@ -10,6 +10,7 @@
 #include "core/game_config.h"
 #include "core/ids/equipment_enums.h"
 #include "core/entry/equipment_manager_extension.h"
+#include "core/entry/game_action_manager_extension.h"
 #include "hud/ui_game_manager.h"
 #include "shell/application_manager.h"
 #include "persistence/helper.h"
@@ -32,6 +33,12 @@ constexpr GameActionManager::Flight CoinFlight{PoolId::FxItem_Coins, AudioEnums:
                                                0.1f, 0.1f / 3, 0.1f, 0.5f};
 
 }  // namespace
+
+void GameActionManager::Awake() {
+    Singleton::Awake();
+    if (Instance.Get() == this)
+        entry_ = GameActionManagerExtension::Entry::Install({.SetMultiRewardCoins = [this](int time) { SetMultiRewardCoins(time); }});
+}
 
 void GameActionManager::SetExp(int exp) {
     if (PlayerData::Level == GameConfig::_MaxLevel) return;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "board/i_reward_effects.h"
+#include "core/entry/entry_point.h"
 #include "core/singleton.h"
 #include "platform/math.h"
 #include "core/ids/audio_enums.h"
@@ -15,6 +16,8 @@ class GameActionManager : public Singleton<GameActionManager>, public IRewardEff
 public:
     static constexpr int MaxFlyingDiamonds = 10;
     static constexpr float Scatter = 2.0f;  // how far from the start the icons appear
+
+    void Awake() override;
 
     void SetExp(int exp) override;
     void LevelUp();
@@ -41,6 +44,7 @@ public:
     };
 
 private:
+    EntryToken entry_;
     void Fly(const Flight& flight, Vector3 startPosition, Vector3 endPosition, int n,
              std::function<void()> OnCompleted);
 };

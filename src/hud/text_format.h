@@ -1,15 +1,3 @@
 #pragma once
-// Fills the numbered places of a language format ("{0}/{1}", "{0} per second") with texts.
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
-namespace pelorin {
-
-class TextFormat {
-public:
-    // "{n}" takes argument n; a place without an argument, and any other brace, stays as written.
-    static std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
-};
-
-}  // namespace pelorin
+// The formatter lives with the language tables now; the HUD's includes keep working.
+#include "localization/text_format.h"

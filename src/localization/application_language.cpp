@@ -8,7 +8,7 @@
 
 namespace pelorin {
 
-const std::array<ApplicationLanguage::TextField, 55> ApplicationLanguage::TextFields{{
+const std::array<ApplicationLanguage::TextField, 60> ApplicationLanguage::TextFields{{
     {"Text_description_no_more_ads", &ApplicationLanguage::Text_description_no_more_ads},
     {"Text_description_no_more_park", &ApplicationLanguage::Text_description_no_more_park},
     {"Text_description_discount_shop", &ApplicationLanguage::Text_description_discount_shop},
@@ -64,6 +64,11 @@ const std::array<ApplicationLanguage::TextField, 55> ApplicationLanguage::TextFi
     {"Text_label_get_three_reward", &ApplicationLanguage::Text_label_get_three_reward},
     {"Text_label_TapToPlay", &ApplicationLanguage::Text_label_TapToPlay},
     {"Text_label_ExtraChallenge", &ApplicationLanguage::Text_label_ExtraChallenge},
+    {"Text_label_mission", &ApplicationLanguage::Text_label_mission},
+    {"Text_label_daily_mission", &ApplicationLanguage::Text_label_daily_mission},
+    {"Text_label_claim", &ApplicationLanguage::Text_label_claim},
+    {"Text_description_mission_unlock", &ApplicationLanguage::Text_description_mission_unlock},
+    {"Text_label_mission_done", &ApplicationLanguage::Text_label_mission_done},
 }};
 
 namespace {

@@ -73,12 +73,17 @@ public:
     static inline std::string Text_label_get_three_reward;
     static inline std::string Text_label_TapToPlay;
     static inline std::string Text_label_ExtraChallenge;
+    static inline std::string Text_label_mission;
+    static inline std::string Text_label_daily_mission;
+    static inline std::string Text_label_claim;
+    static inline std::string Text_description_mission_unlock;
+    static inline std::string Text_label_mission_done;
 
     struct TextField {
         std::string_view key;
         std::string* field;
     };
-    static const std::array<TextField, 55> TextFields;
+    static const std::array<TextField, 60> TextFields;
 
     // The localization package.
     Localization* share_instance = nullptr;

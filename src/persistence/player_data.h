@@ -73,6 +73,8 @@ public:
     static inline const std::string KeyItemStatic = "ItemStatic-{0}-{1}";
     static inline const std::string KeyItemMoving = "ItemMoving-{0}-{1}";
     static inline const std::string KeyTotalItemMoving = "PlayerTotalItemMoving";
+    // Mission progress has keys of its own beside these: "MissionDay", "MissionStage-{list}-{i}"
+    // and "MissionProgress-{list}-{i}" (missions/mission_save.h).
 
     // Reads every value from the engine's preferences store. A stored value that cannot be what
     // its key holds (not a number, not finite, a negative unit, beyond 32 bits) reads as the

@@ -6,11 +6,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual double UtcNowSeconds() const = 0;
+    // How far the device's local time is ahead of UTC at that moment, in seconds (daylight
+    // saving included); where the player's day begins.
+    virtual double LocalOffsetSeconds(double utcSeconds) const { return 0; }
 };
 
 class SystemClock : public Clock {
 public:
     double UtcNowSeconds() const override;
+    double LocalOffsetSeconds(double utcSeconds) const override;
 };
 
 // A clock that only moves when a test moves it.
@@ -18,11 +22,14 @@ class FakeClock : public Clock {
 public:
     explicit FakeClock(double start = 1767225600.0) : now_(start) {}  // 2026-01-01 00:00:00 UTC
     double UtcNowSeconds() const override { return now_; }
+    double LocalOffsetSeconds(double) const override { return offset_; }
     void Set(double seconds) { now_ = seconds; }
     void Advance(double seconds) { now_ += seconds; }
+    void SetLocalOffset(double seconds) { offset_ = seconds; }
 
 private:
     double now_;
+    double offset_ = 0;
 };
 
 }  // namespace pelorin

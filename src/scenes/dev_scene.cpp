@@ -7,9 +7,11 @@
 #include "core/records/game_catalogue.h"
 #include "scenes/hud_content.h"
 #include "scenes/manager_content.h"
+#include "scenes/mission_content.h"
 #include "scenes/pool_content.h"
 #include "scenes/sound_content.h"
 #include "scenes/track_content.h"
+#include "scenes/tutorial_content.h"
 
 namespace pelorin {
 
@@ -25,6 +27,9 @@ void DevScene::Build() {
     TrackContent::Build();
     HudContent::Parts hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);
+    MissionContent::Build(tables);
+    // Before the board, which starts the first-run lesson as it starts.
+    TutorialContent::Build();
     SceneObject::Create("GameActionManager")->AddComponent<GameActionManager>();
 }
 

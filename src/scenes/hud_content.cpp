@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "hud/challenge_button_gate.h"
+#include "scenes/mission_content.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -134,7 +135,9 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     SceneObject* reward = F::Element(RewardButton, row, {0.5f, 0}, {0, 116}, {176, 176});
     F::PushButton(*reward, "reward_button", "", Call(hud, &UIGameManager::GetReward));
     SceneObject* rewardBar = F::Element("RewardBar", row, {0.5f, 0}, {0, 12}, {190, 34}, {0.5f, 0});
-    F::Picture(*rewardBar, "reward_bar_bg");
+    // The bar is part of the button: the tutorial's hand points at it.
+    F::Picture(*rewardBar, "reward_bar_bg", true);
+    rewardBar->AddComponent<Button>().onClick.AddListener(Call(hud, &UIGameManager::GetReward));
     SceneObject* rewardFill = F::Element("RewardFill", rewardBar, {0.5f, 0.5f}, {0, 0}, {190, 34});
     auto& bar = F::Picture(*rewardFill, "reward_bar_fill");
     bar.fillMethod = ImageFill::Horizontal;
@@ -145,7 +148,9 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop));
     RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
     RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel", Call(hud, &UIGameManager::OpenWheelLucky));
-    RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
+    SceneObject* mission =
+        RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
+    MissionContent::BuildBadge(*mission);
 }
 
 AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {

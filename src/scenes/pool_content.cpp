@@ -5,6 +5,7 @@
 #include "pools_audio/pool_register.h"
 #include "scenes/board_templates.h"
 #include "scenes/effect_templates.h"
+#include "scenes/mission_content.h"
 #include "scenes/scene_layout.h"
 
 namespace pelorin {
@@ -27,6 +28,8 @@ void PoolContent::Build(const GameCatalogue::Tables& tables) {
         {PoolId::FxStarExp, EffectTemplates::StarExp(), 4, true},
         {PoolId::FxItem_Diamond, EffectTemplates::FlyingDiamond(), 10, true},
         {PoolId::FxItem_Coins, EffectTemplates::FlyingCoin(), 10, true},
+        {PoolId::Mission_Layout, MissionContent::Row(), 6, true},
+        {PoolId::Reward_Layout, MissionContent::RewardCell(), 12, true},
     };
 }
 

@@ -187,6 +187,11 @@ TEST(ActionManagerExtension, WithoutABusEverythingIsLost) {
 
 TEST(MissionEventDispatcher, FilesEventsUnderMissionKeys) {
     testing::TestWorld world;
+    // Before any bus exists nothing is registered and a post reaches nobody.
+    EXPECT_EQ(MissionManagerExtension::RegisterActionEvent(nullptr, MissionEnums::MissionId::Merge,
+                                                           [](const std::any&) { ADD_FAILURE(); }),
+              nullptr);
+    EXPECT_EQ(MissionManagerExtension::PostActionEvent(nullptr, MissionEnums::MissionId::Merge), nullptr);
     world.GetEngine().CreateObject("Missions")->AddComponent<MissionEventDispatcher>();
     int merges = 0;
     EventCallback listener = [&](const std::any&) { ++merges; };

@@ -12,6 +12,8 @@
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
 #include "core/records/level_data.h"
+#include "core/records/mission_icon.h"
+#include "core/records/mission_table.h"
 
 namespace pelorin {
 namespace {
@@ -121,6 +123,50 @@ TEST_F(ShippedAssetsTest, EveryBoxKindAndCurrencyHasAPicture) {
     const CurrencyImage* currencies = data.Get<CurrencyImage>(GameCatalogue::CurrencyImageFile);
     ASSERT_NE(currencies, nullptr);
     for (int id = 0; id <= 4; ++id) ExpectSprite(currencies->GetIconCurrency(static_cast<CurrencyEnums::CurrencyId>(id)));
+}
+
+// Both mission lists have several stages per mission, every own-plane stage names a shipped plane
+// level, and every mission kind has its icon.
+TEST_F(ShippedAssetsTest, MissionListsHaveStagesOfRealPlanesAndIcons) {
+    EXPECT_EQ(GameCatalogue::CheckMissionPlaneLevels(data), "");
+    const MissionIcon* icons = data.Get<MissionIcon>(GameCatalogue::MissionIconFile);
+    ASSERT_NE(icons, nullptr);
+    for (const char* file : {GameCatalogue::MissionDailyFile, GameCatalogue::MissionNormalFile}) {
+        SCOPED_TRACE(file);
+        const MissionTable* table = data.Get<MissionTable>(file);
+        ASSERT_NE(table, nullptr);
+        EXPECT_GE(table->_Missions.size(), 3u);
+        for (const MissionData& m : table->_Missions) {
+            EXPECT_GE(m.GetStageCount(), 3);
+            ExpectSprite(icons->GetIcon(m.GetId()));
+        }
+    }
+}
+
+MissionTable ShippedNormalWithPlaneLevel(int level) {
+    GameData data;
+    Resources resources;
+    resources.SetDataDir(PELORIN_DATA_DIR);
+    data.Add<MissionTable>(GameCatalogue::MissionNormalFile);
+    EXPECT_EQ(data.Load(resources), "");
+    MissionTable table = *data.Get<MissionTable>(GameCatalogue::MissionNormalFile);
+    for (auto& m : table._Missions)
+        if (m.GetId() == MissionEnums::MissionId::OwnItem) m._MissionProperties.back().LevelTarget = level;
+    return table;
+}
+
+TEST(MissionCatalogue, AnOwnPlaneStageBeyondThePlaneTableIsRefused) {
+    static MissionTable held;
+    held = ShippedNormalWithPlaneLevel(99);
+    GameData data;
+    Resources resources;
+    resources.SetDataDir(PELORIN_DATA_DIR);
+    data.Add<ItemNodeGroupData>(GameCatalogue::ItemNodeGroupDataFile);
+    data.Add<MissionTable>(GameCatalogue::MissionNormalFile, [](const AssetNode&) { return held; });
+    ASSERT_EQ(data.Load(resources), "");
+    std::string message = GameCatalogue::CheckMissionPlaneLevels(data);
+    EXPECT_NE(message.find("assets/mission_normal.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("LevelTarget: no plane level 99"), std::string::npos) << message;
 }
 
 }  // namespace

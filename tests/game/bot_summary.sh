@@ -1,6 +1,7 @@
 #!/bin/sh
 # bot_summary.sh PELORIN SAVE_DIR: a one-minute bot run must end cleanly with one line of JSON
-# that carries every field of the summary, 3600 frames, and a bot that merged, flew and took boxes.
+# that carries every field of the summary, 3600 frames, and a bot that merged, flew and took boxes,
+# finished the first-run lesson and claimed a mission.
 pelorin=$1 dir=$2
 rm -rf "$dir" && mkdir -p "$dir" || exit 1
 out=$("$pelorin" --headless --bot --seconds 60 --save-dir "$dir" 2>/dev/null)
@@ -10,7 +11,7 @@ printf '%s\n' "$line"
 fail() { echo "bot_summary: $*" >&2; exit 1; }
 [ "$code" -eq 0 ] || fail "exit code $code"
 printf '%s' "$line" | grep -Eq '^\{.*\}$' || fail "the last line is not a JSON object"
-for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes; do
+for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes tutorial_done missions_claimed; do
     printf '%s' "$line" | grep -q "\"$key\":" || fail "no \"$key\""
 done
 number() { printf '%s' "$line" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p"; }
@@ -21,3 +22,7 @@ for key in merges laps boxes level highest_plane flying; do
     [ -n "$value" ] && [ "$value" -ge 1 ] 2>/dev/null || fail "$key is \"$value\", expected at least 1"
 done
 printf '%s' "$line" | grep -Eq '"coins":"[^"]+"' || fail "no coin text"
+# On a fresh save the bot plays the first-run lesson to its end and claims a mission.
+printf '%s' "$line" | grep -q '"tutorial_done":true' || fail "the lesson was not finished"
+value=$(number missions_claimed)
+[ -n "$value" ] && [ "$value" -ge 1 ] 2>/dev/null || fail "missions_claimed is \"$value\", expected at least 1"

@@ -30,7 +30,8 @@ bool GameWorld::Boot() {
     return true;
 }
 
-void GameWorld::OpenMainScene() {
+void GameWorld::OpenMainScene(bool withLesson) {
+    if (!withLesson) PlayerData::SaveTutorial(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame), true);
     world_.GetEngine().Scenes().LoadScene(GameScenes::SceneInit);
     // The start-up scene opens the main scene at the end of its first frame; the board starts in
     // the next one.

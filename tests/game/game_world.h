@@ -22,8 +22,9 @@ public:
     TestWorld& World() { return world_; }
     // The boot of the game binary up to its first scene; false (with a test failure) on bad data.
     bool Boot();
-    // Opens the main scene the way the start-up scene does and lets it start.
-    void OpenMainScene();
+    // Opens the main scene the way the start-up scene does and lets it start. Unless the test
+    // wants the first-run lesson, it is saved as done first, as for a player who has played.
+    void OpenMainScene(bool withLesson = false);
 
     GameManager& Board();
     UIGameManager& Hud();

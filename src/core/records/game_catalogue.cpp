@@ -7,6 +7,8 @@
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
 #include "core/records/level_data.h"
+#include "core/records/mission_icon.h"
+#include "core/records/mission_table.h"
 #include "core/records/random_reward.h"
 #include "core/records/reward_icon.h"
 #include "core/unit.h"
@@ -27,12 +29,34 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<RandomReward>(RandomTouchBoxFile);
     data.Add<RewardIcon>(RewardIconFile);
     data.Add<EquipmentImage>(EquipmentImageFile);
+    data.Add<MissionTable>(MissionDailyFile);
+    data.Add<MissionTable>(MissionNormalFile);
+    data.Add<MissionIcon>(MissionIconFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
     GameData& data = GameData::Current();
     Add(data);
-    return data.Load(resources);
+    if (std::string error = data.Load(resources); !error.empty()) return error;
+    return CheckMissionPlaneLevels(data);
+}
+
+std::string GameCatalogue::CheckMissionPlaneLevels(const GameData& data) {
+    const ItemNodeGroupData* planes = data.Get<ItemNodeGroupData>(ItemNodeGroupDataFile);
+    if (!planes) return "";
+    int highest = planes->GetMaxLevel();
+    for (const char* file : {MissionDailyFile, MissionNormalFile}) {
+        const MissionTable* table = data.Get<MissionTable>(file);
+        if (!table) continue;
+        for (std::size_t m = 0; m < table->_Missions.size(); ++m)
+            for (const auto& stage : table->_Missions[m]._MissionProperties)
+                if (table->_Missions[m]._MissionId == MissionEnums::MissionId::OwnItem && stage.LevelTarget > highest)
+                    return "data asset \"" + std::string(file) + "\", _Missions[" + std::to_string(m) +
+                           "] > _MissionProperties[" + std::to_string(stage.Level) +
+                           "] > LevelTarget: no plane level " + std::to_string(stage.LevelTarget) +
+                           " (the highest is " + std::to_string(highest) + ")";
+    }
+    return "";
 }
 
 GameCatalogue::Tables GameCatalogue::GetTables() {
@@ -50,6 +74,9 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.rewardBoxes = data.Get<RandomReward>(RandomRewardFile);
     t.touchBoxes = data.Get<RandomReward>(RandomTouchBoxFile);
     t.rewardIcons = data.Get<RewardIcon>(RewardIconFile);
+    t.dailyMissions = data.Get<MissionTable>(MissionDailyFile);
+    t.normalMissions = data.Get<MissionTable>(MissionNormalFile);
+    t.missionIcons = data.Get<MissionIcon>(MissionIconFile);
     return t;
 }
 

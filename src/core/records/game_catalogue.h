@@ -16,6 +16,8 @@ class EquipmentImage;
 class ItemNodeGroupData;
 class ItemNodeImage;
 class LevelData;
+class MissionIcon;
+class MissionTable;
 class RandomReward;
 class RewardIcon;
 class Unit;
@@ -41,6 +43,10 @@ public:
     static constexpr const char* RandomTouchBoxFile = "assets/random_touch_box.json";
     static constexpr const char* RewardIconFile = "assets/reward_icon.json";
     static constexpr const char* EquipmentImageFile = "assets/equipment_image.json";
+    // The mission lists and the icon of each mission kind.
+    static constexpr const char* MissionDailyFile = "assets/mission_daily.json";
+    static constexpr const char* MissionNormalFile = "assets/mission_normal.json";
+    static constexpr const char* MissionIconFile = "assets/mission_icon.json";
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -66,11 +72,16 @@ public:
         const RandomReward* rewardBoxes = nullptr;
         const RandomReward* touchBoxes = nullptr;
         const RewardIcon* rewardIcons = nullptr;
+        const MissionTable* dailyMissions = nullptr;
+        const MissionTable* normalMissions = nullptr;
+        const MissionIcon* missionIcons = nullptr;
     };
     static Tables GetTables();
 
     static ColorData ReadColorData(const AssetNode& root);
     static CurrencyImage ReadCurrencyImage(const AssetNode& root);
+    // Own-plane missions must name a plane level of the plane table: the message, or "".
+    static std::string CheckMissionPlaneLevels(const GameData& data);
 };
 
 }  // namespace pelorin

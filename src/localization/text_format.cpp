@@ -1,4 +1,4 @@
-#include "hud/text_format.h"
+#include "localization/text_format.h"
 
 #include <cstddef>
 
