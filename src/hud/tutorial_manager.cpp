@@ -43,12 +43,12 @@ void TutorialManager::Awake() {
 // The one place the tutorial's entry points are installed.
 void TutorialManager::InstallHooks() {
     Ref<TutorialManager> self(this);
-    TutorialManagerExtension::hooks = {
+    entry_ = TutorialManagerExtension::Entry::Install({
         .ExecuteTutorial = [self](TutorialId id) { if (TutorialManager* t = self.Get()) t->ExecuteTutorial(id); },
         .PostCompletedTutorial = [self](TutorialId id) { if (TutorialManager* t = self.Get()) t->PostCompleted(id); },
         .PostTapAnyWhere = [self] { if (TutorialManager* t = self.Get()) t->PostTapAnyWhere(); },
         .SetStateCompleted = [self](bool state) { if (TutorialManager* t = self.Get()) t->SetStateCompleted(state); },
-    };
+    });
 }
 
 void TutorialManager::Start() {
@@ -60,7 +60,7 @@ void TutorialManager::Start() {
 void TutorialManager::OnDestroy() {
     IsAutoTutorials = false;
     if (Instance.Get() == this) {
-        TutorialManagerExtension::hooks = {};
+        entry_.Reset();
         // A lesson cut short must not leave the HUD or the board locked behind it.
         while (uiLocks_ > 0) LockUi(false);
         while (gameLocks_ > 0) LockGame(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry/entry_point.h"
 #include "core/ids/tutorial_enums.h"
 #include "core/singleton.h"
 #include "platform/render/animation_player.h"
@@ -66,6 +67,7 @@ public:
     void OnDestroy() override;
 
 private:
+    EntryToken entry_;
     void InstallHooks();
     bool IsDialogOpen() const;
     bool IsPlaneFlying() const;

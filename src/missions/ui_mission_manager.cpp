@@ -26,9 +26,9 @@ void UIMissionManager::Awake() {
 
 // The one place the panel's entry points are installed.
 void UIMissionManager::InstallHooks() {
-    UIMissionManagerExtension::hooks.EnableHud = [self = MakeRef(this)] {
+    entry_ = UIMissionManagerExtension::Entry::Install({.EnableHud = [self = MakeRef(this)] {
         if (UIMissionManager* panel = self.Get()) panel->EnableHud();
-    };
+    }});
     panelOffer_ = PanelDirectory::Offer(PanelName, [self = MakeRef(this)] {
         if (UIMissionManager* panel = self.Get()) panel->EnableHud();
     });
@@ -43,7 +43,7 @@ void UIMissionManager::Start() {
 
 void UIMissionManager::OnDestroy() {
     if (Instance.Get() == this) {
-        UIMissionManagerExtension::hooks.EnableHud = nullptr;
+        entry_.Reset();
         panelOffer_.Reset();
         ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::RefreshLanguage, HandleRefreshLanguage);
         if (IsEnable)

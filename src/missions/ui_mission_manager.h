@@ -55,6 +55,7 @@ private:
 
     bool built_ = false;
     EntryToken panelOffer_;
+    EntryToken entry_;
 };
 
 }  // namespace pelorin
