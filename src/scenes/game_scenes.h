@@ -1,5 +1,7 @@
 #pragma once
 // The game's scenes: a start-up scene that opens the main scene, and the main scene with the board.
+#include "core/ids/scene_enums.h"
+
 namespace pelorin {
 
 class SceneManager;

@@ -24,6 +24,8 @@ public:
     bool Boot();
     // Opens the main scene the way the start-up scene does and lets it start.
     void OpenMainScene();
+    // Steps frames until the loading panel has gone (at most `limit`); answers the frames stepped.
+    int StepThroughLoading(int limit = 600);
 
     GameManager& Board();
     UIGameManager& Hud();
