@@ -59,9 +59,12 @@ void UIGameManager::Start() {
     ActionManagerExtension::RegisterActionEvent(this, ActionID::SetStateInteractUI, HandleStateInteractUi);
     ActionManagerExtension::RegisterActionEvent(this, ActionID::RefreshLanguage, HandleStateRefreshLanguage);
     OnRefreshLanguage({});
+    hubEntry_ = UIGameManagerExtension::Entry::Install(
+        {.EnableHubCoins = [this] { EnableHubCoins(); }, .EnableHubLevel = [this] { EnableHubLevel(); }});
 }
 
 void UIGameManager::OnDestroy() {
+    hubEntry_.Reset();
     if (TimeManager* clock = TimeManager::InstanceAwake()) clock->UnregisterTimeUpdate(HandleOnUpdateTime);
     ActionManagerExtension::RemoveActionEvent(this, ActionID::RefreshUICoins, HandleOnRefreshCoins);
     ActionManagerExtension::RemoveActionEvent(this, ActionID::RefreshUICoca, HandleOnRefreshCoca);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/i_board_hud.h"
+#include "core/entry/ui_game_manager_extension.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
 #include "flight/earning_display.h"
@@ -97,6 +98,8 @@ private:
     void OnUpdateTime();
     // The panel buttons answer only while the tutorial allows it.
     bool PressPanelButton();
+
+    EntryToken hubEntry_;
 };
 
 }  // namespace pelorin

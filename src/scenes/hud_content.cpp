@@ -16,6 +16,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "hud/challenge_button_gate.h"
+#include "localization/i18n.h"
+#include "settings/top_safe_area.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -47,6 +49,15 @@ SceneObject* RoundButton(const std::string& name, SceneObject* parent, Vector2 a
     return button;
 }
 
+// A caption on a dark pill under a bottom-row button; its text comes from the XML table.
+void Caption(SceneObject* button, const char* tag) {
+    SceneObject* pill = F::Element("Caption", button, {0.5f, 0}, {0, -22}, {124, 34});
+    F::Picture(*pill, "hud_counter");
+    SceneObject* text = F::Element("Text", pill, {0.5f, 0.5f}, {0, 1}, {112, 30});
+    F::Label(*text, "", 20);
+    text->AddComponent<i18n>().m_tag = tag;
+}
+
 // A pill counter with an icon over its left end and the amount on it.
 Text& Counter(SceneObject& counter, const std::string& icon) {
     F::Picture(counter, "hud_counter");
@@ -64,8 +75,12 @@ HudContent::Parts HudContent::Build() {
     canvas->AddComponent<Canvas>().sortingOrder = 0;
     auto& hud = canvas->AddComponent<UIGameManager>();
     canvas->AddComponent<ChallengeButtonGate>();
-    BuildTopBar(hud, canvas);
-    BuildTopButtons(hud, canvas);
+    // The top bar and the buttons under it move below a phone's unsafe top edge together.
+    SceneObject* top = F::Element("TopArea", canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    top->GetComponent<RectTransform>()->Stretch();
+    top->AddComponent<TopSafeArea>()._TransformArea = top;
+    BuildTopBar(hud, top);
+    BuildTopButtons(hud, top);
     BuildBottomRow(hud, canvas);
     return {&hud, BuildBoardCounters(hud)};
 }
@@ -142,10 +157,15 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     bar.fillAmount = 0;
     hud._ImageProcessTimeGetReward = &bar;
 
-    RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop));
-    RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
-    RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel", Call(hud, &UIGameManager::OpenWheelLucky));
-    RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
+    Caption(RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop)),
+            "label_hud_shop");
+    Caption(RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp)),
+            "label_hud_speed_up");
+    Caption(RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel",
+                        Call(hud, &UIGameManager::OpenWheelLucky)),
+            "label_hud_wheel");
+    Caption(RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission)),
+            "label_hud_missions");
 }
 
 AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {

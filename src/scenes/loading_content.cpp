@@ -1,5 +1,6 @@
 #include "scenes/loading_content.h"
 
+#include "localization/i18n.h"
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/group_opacity.h"
@@ -36,8 +37,14 @@ LoadingManager& LoadingContent::Build() {
     fill.fillAmount = 0;
     manager._ImageProgress = &fill;
 
-    SceneObject* info = F::Element("Information", panel, {0.5f, 0.5f}, {0, -290}, {600, 60});
-    manager.UILoadingInformation = &F::Label(*info, "", 30, {0.12f, 0.22f, 0.5f, 1});
+    SceneObject* hint = F::Element("Loading", panel, {0.5f, 0.5f}, {0, -290}, {600, 60});
+    F::Label(*hint, "Loading…", 34, {0.12f, 0.22f, 0.5f, 1});
+    hint->AddComponent<i18n>().m_tag = "label_loading";
+    SceneObject* info = F::Element("Information", panel, {0.5f, 0.5f}, {0, -350}, {600, 50});
+    manager.UILoadingInformation = &F::Label(*info, "", 28, {0.12f, 0.22f, 0.5f, 1});
+    SceneObject* version = F::Element("Version", panel, {0.5f, 0}, {0, 40}, {400, 40});
+    F::Label(*version, "", 24, {0.12f, 0.22f, 0.5f, 0.8f});
+    version->AddComponent<i18n>().m_tag = "label_version";
     return manager;
 }
 

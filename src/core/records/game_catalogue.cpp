@@ -6,6 +6,7 @@
 #include "core/records/equipment_image.h"
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
+#include "core/records/language_icon.h"
 #include "core/records/level_data.h"
 #include "core/records/random_reward.h"
 #include "core/records/reward_icon.h"
@@ -27,6 +28,7 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<RandomReward>(RandomTouchBoxFile);
     data.Add<RewardIcon>(RewardIconFile);
     data.Add<EquipmentImage>(EquipmentImageFile);
+    data.Add<LanguageIcon>(LanguageIconFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -50,6 +52,7 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.rewardBoxes = data.Get<RandomReward>(RandomRewardFile);
     t.touchBoxes = data.Get<RandomReward>(RandomTouchBoxFile);
     t.rewardIcons = data.Get<RewardIcon>(RewardIconFile);
+    t.languageIcons = data.Get<LanguageIcon>(LanguageIconFile);
     return t;
 }
 

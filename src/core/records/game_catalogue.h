@@ -15,6 +15,7 @@ class CurrencyImage;
 class EquipmentImage;
 class ItemNodeGroupData;
 class ItemNodeImage;
+class LanguageIcon;
 class LevelData;
 class RandomReward;
 class RewardIcon;
@@ -41,6 +42,8 @@ public:
     static constexpr const char* RandomTouchBoxFile = "assets/random_touch_box.json";
     static constexpr const char* RewardIconFile = "assets/reward_icon.json";
     static constexpr const char* EquipmentImageFile = "assets/equipment_image.json";
+    // The flag of each language.
+    static constexpr const char* LanguageIconFile = "assets/language_icon.json";
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -66,6 +69,7 @@ public:
         const RandomReward* rewardBoxes = nullptr;
         const RandomReward* touchBoxes = nullptr;
         const RewardIcon* rewardIcons = nullptr;
+        const LanguageIcon* languageIcons = nullptr;
     };
     static Tables GetTables();
 
