@@ -80,8 +80,14 @@ void UILanguageManager::Select(const std::string& code, std::int64_t instanceId)
 }
 
 void UILanguageManager::RefreshItem() {
-    for (const Ref<Button>& ref : _ListLanguages)
-        if (Button* button = ref.Get()) button->interactable = button->GetInstanceId() != InstanceId;
+    for (const Ref<Button>& ref : _ListLanguages) {
+        Button* button = ref.Get();
+        if (!button) continue;
+        button->interactable = button->GetInstanceId() != InstanceId;
+        // The current language's name greys with its flag.
+        if (SceneObject* name = button->GetObject().Find("Name"))
+            if (Text* label = name->GetComponent<Text>()) label->color.a = button->interactable ? 1.0f : 0.45f;
+    }
 }
 
 void UILanguageManager::RefreshLanguage() {

@@ -67,7 +67,8 @@ def flag_en():
     s = Svg(W, H)
     s.add("rect", x=3, y=3, width=W - 6, height=H - 6, rx=14, fill="#1f3f8f")
     # Diagonals, white and red, then the cross.
-    for a, b in (((3, 3), (W - 3, H - 3)), ((W - 3, 3), (3, H - 3))):
+    # Kept inside the rounded corners.
+    for a, b in (((12, 9), (W - 12, H - 9)), ((W - 12, 9), (12, H - 9))):
         s.add("line", x1=a[0], y1=a[1], x2=b[0], y2=b[1], stroke="#ffffff", stroke_width=24)
         s.add("line", x1=a[0], y1=a[1], x2=b[0], y2=b[1], stroke="#d32f3a", stroke_width=8)
     s.add("rect", x=3, y=H / 2 - 20, width=W - 6, height=40, fill="#ffffff")
