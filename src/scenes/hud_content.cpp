@@ -170,10 +170,13 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
 
 AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
     using L = SceneLayout;
-    F::SpriteChild("CoinCounter", nullptr, L::CoinCounterPosition, "hud_counter", L::CoinCounterSprite,
+    // Under the top bar: they move with it below a phone's unsafe top edge.
+    SceneObject* group = F::Node("BoardCounters", nullptr);
+    group->AddComponent<TopSafeArea>()._TransformArea = group;
+    F::SpriteChild("CoinCounter", group, L::CoinCounterPosition, "hud_counter", L::CoinCounterSprite,
                    Order::CoinText - 1);
-    F::SpriteChild("CoinIcon", nullptr, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
-    SceneObject* coins = F::Node("TextCoins", nullptr, L::CoinTextPosition);
+    F::SpriteChild("CoinIcon", group, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
+    SceneObject* coins = F::Node("TextCoins", group, L::CoinTextPosition);
     hud._TextCoins = &F::WorldLabel(*coins, "0", 0.46f, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
     // The counter jumps a little when flying coins land on it.
     auto& pulse = coins->AddComponent<AnimationPlayer>();
@@ -190,7 +193,7 @@ AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
                        o.GetTransform().SetLocalScale(Vector3::One());
                    }});
 
-    SceneObject* profit = F::Node("TextProfitPerSec", nullptr, L::ProfitTextPosition);
+    SceneObject* profit = F::Node("TextProfitPerSec", group, L::ProfitTextPosition);
     hud._TextProfitPerSec = &F::WorldLabel(*profit, "", 0.3f, Order::CoinText, {0.1f, 0.2f, 0.42f, 1});
     return &pulse;
 }

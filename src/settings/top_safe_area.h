@@ -1,5 +1,6 @@
 #pragma once
-// Moves the top of the interface below the screen's unsafe top edge (camera cut-out, status bar).
+// Moves the top of the interface below the screen's unsafe top edge (camera cut-out, status bar):
+// an interface node by the canvas's layout units, a world node by the main camera's units.
 // The shift is taken from the node's first position, so opening the scene again does not add up.
 #include "platform/application.h"
 #include "platform/component.h"

@@ -65,3 +65,23 @@ TEST(TopSafeArea, MovesTheTopAreaDownByTheUnsafeTopEdgeOnceWhateverTheOpenings) 
 
 }  // namespace
 }  // namespace pelorin
+
+namespace pelorin {
+namespace {
+
+TEST(TopSafeArea, AWorldNodeMovesByTheCamerasUnits) {
+    TestWorld world;
+    world.GetEngine().GetServices().screen.safeArea = {0, 0, 720, 1200};
+    world.EnsureCamera(6.4f);  // 100 pixels to a world unit on the 1280 pixel high screen
+    SceneObject* counters = nullptr;
+    world.GetEngine().Build([&] {
+        counters = SceneObject::Create("BoardCounters");
+        counters->GetTransform().SetLocalPosition({0, 4.6f, 0});
+        counters->AddComponent<TopSafeArea>()._TransformArea = counters;
+    });
+    world.Step();
+    EXPECT_NEAR(counters->GetTransform().LocalPosition().y, 3.8f, 1e-5);
+}
+
+}  // namespace
+}  // namespace pelorin
