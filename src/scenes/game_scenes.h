@@ -9,6 +9,7 @@ class SceneManager;
 struct GameScenes {
     static constexpr const char* SceneInit = "Scene-Init";
     static constexpr const char* SceneDev = "Scene-Dev";
+    static constexpr double SceneDevLoadSeconds = 0.5;
 };
 
 // Registers every scene builder of the game with the scene manager.

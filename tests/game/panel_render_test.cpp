@@ -16,6 +16,8 @@
 #include "backends/sdl/desktop_host.h"
 #include "game/game_world.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/game_scenes.h"
+#include "shell/loading_manager.h"
 #include "shell/panel_directory.h"
 
 namespace pelorin {
@@ -41,11 +43,12 @@ protected:
         else std::cerr << "pictures kept in " << dir_ << "\n";
     }
 
-    // The game on a fresh save, booted on a device set to `device`, drawn offscreen.
+    // The game on a fresh save, booted on a device set to `device`, drawn offscreen; with
+    // `openMainScene` false it stays in the first frames of the start-up, the loading panel up.
     struct Game {
         GameWorld world;
         std::unique_ptr<DesktopHost> host;
-        explicit Game(const std::string& device) {
+        explicit Game(const std::string& device, bool openMainScene = true) {
             world.World().App().language = device;
             HostOptions offscreen;
             offscreen.window = false;
@@ -53,6 +56,11 @@ protected:
             host = std::make_unique<DesktopHost>(world.World().GetEngine(), offscreen);
             EXPECT_TRUE(host->Ok()) << host->Error();
             EXPECT_TRUE(world.Boot());
+            if (!openMainScene) {
+                world.World().GetEngine().Scenes().LoadScene(GameScenes::SceneInit);
+                world.World().Step(20);  // faded in, the main scene still loading behind it
+                return;
+            }
             world.OpenMainScene();
             world.World().Step(30);
         }
@@ -108,6 +116,14 @@ TEST_F(PanelRender, SettingsPanelMatchesItsReference) {
     ASSERT_TRUE(PanelDirectory::Open("settings"));
     game.world.World().Step(2);
     CompareWithReference(game, RectOf(game, "Sheet"), "settings_panel.png");
+}
+
+TEST_F(PanelRender, LoadingPanelShowsTheNameThePlaneAndTheProgress) {
+    Game game("Japanese", false);
+    ASSERT_TRUE(LoadingManager::Instance->IsLoading());
+    const Rect panel = RectOf(game, "Panel");
+    CompareWithReference(game, {panel.x + 60, panel.y + 250, panel.width - 120, 810},
+                         "loading_panel.png");
 }
 
 TEST_F(PanelRender, ArabicHudMatchesItsReference) {

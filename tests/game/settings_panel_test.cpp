@@ -13,6 +13,7 @@
 #include "core/entry/ad_placement_manager_extension.h"
 #include "game/game_world.h"
 #include "hud/ui_game_manager.h"
+#include "hud/ui_message_manager.h"
 #include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "platform/audio/audio_system.h"
@@ -184,6 +185,15 @@ TEST(LanguagePanel, APickSavesTheCodeAndEveryShownTextFollowsInOneRefresh) {
     SettingsGame again(save);
     EXPECT_EQ(PlayerData::DefaultLanguage, "ja");
     EXPECT_EQ(again.game.Hud()._Text_Challenge->text, TableText("ja", "Text_label_Challenge"));
+}
+
+TEST(LanguagePanel, AMessageOnScreenFollowsAPick) {
+    SettingsGame s;
+    ApplicationManager::Instance->AlertNoMorePark();
+    const Text* message = s.game.World().GetEngine().FindObjectOfType<UIMessageManager>()->_MessageText.Get();
+    EXPECT_EQ(message->text, TableText("en", "Text_description_no_more_park"));
+    ApplicationLanguage::Instance->ChangeLanguage("ru");
+    EXPECT_EQ(message->text, TableText("ru", "Text_description_no_more_park"));
 }
 
 }  // namespace
