@@ -1,4 +1,4 @@
-// The arithmetic of the settings Part: where a switch's knob sits, and how far the top area moves
+// The settings panel's arithmetic: where a switch's knob sits, and how far the top area moves
 // below a phone's unsafe top edge.
 #include <gtest/gtest.h>
 
