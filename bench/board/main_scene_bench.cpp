@@ -41,7 +41,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
         }
     RegisterGameScenes(engine.Scenes());
     engine.Scenes().LoadScene(GameScenes::SceneInit);
-    world.Step(120);  // the scene starts, the planes take off and reach full speed
+    world.Step(210);  // the loading panel comes and goes, the planes take off and reach full speed
 
     const GameManager* board = GameManager::Instance.Get();
     const GameMovingManager* track = GameMovingManager::Instance.Get();

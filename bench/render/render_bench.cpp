@@ -256,7 +256,7 @@ std::string BootBusyMainScene(testing::TestWorld& world) {
         }
     RegisterGameScenes(engine.Scenes());
     engine.Scenes().LoadScene(GameScenes::SceneInit);
-    world.Step(3);  // the start-up scene opens the main scene; the board starts the frame after
+    world.StepSeconds(2);  // the main scene opens behind the loading panel, which then fades out
     if (engine.Scenes().ActiveSceneName() != GameScenes::SceneDev) return "the main scene did not open";
     GameManager& board = *GameManager::Instance.Get();
     int onBoard = 0;

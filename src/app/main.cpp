@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
     bool checkOnly = false;
     cli.add_flag("--check-arguments", checkOnly, "Only check the command line, then exit")->group("");
     cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot)");
+    cli.add_option("--language", options.language,
+                   "Play this run in one language (zh-CHS, en, fr, de, ru, ja) without changing the saved choice");
+    cli.add_option("--safe-area-top", options.safeAreaTop,
+                   "Leave this many pixels at the top free, as a phone's camera cut-out does (for screenshots)")
+        ->check(CLI::Range(0, 400));
     cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
                "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
     try {

@@ -12,6 +12,7 @@
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/sdl_audio_output.h"
 #include "localization/application_language.h"
+#include "platform/localization/localization.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -92,6 +93,17 @@ int BootGame(Engine& engine, const Options& options) {
         return 2;
     }
     PlayerData::Load();
+    if (!options.language.empty()) {
+        const Localization& package = Localization::Instance();
+        if (!package.IsSupported(options.language)) {
+            std::string codes;
+            for (const auto& l : package.GetSupportLanguages()) codes += (codes.empty() ? "" : ", ") + l.code;
+            std::cerr << "pelorin: --language " << options.language << ": no such language (languages: " << codes
+                      << ")\n";
+            return 2;
+        }
+        PlayerData::DefaultLanguage = options.language;  // for this run only: nothing is saved
+    }
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine);
@@ -123,6 +135,10 @@ int Run(const Options& options, const Boot& boot) {
         return 1;
     }
     services.preferences = std::move(store);
+    if (options.safeAreaTop > 0) {
+        Screen& screen = services.screen;
+        screen.safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - options.safeAreaTop)};
+    }
 
     std::unique_ptr<DesktopHost> host;
     if (!options.headless || !options.screenshot.empty()) {

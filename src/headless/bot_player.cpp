@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/hud_content.h"
+#include "shell/loading_manager.h"
 
 namespace pelorin {
 
@@ -54,6 +55,8 @@ void BotPlayer::Update() {
         --wait_;
         return;
     }
+    // A player waits for the loading panel to go before touching the board under it.
+    if (const LoadingManager* loading = LoadingManager::Instance.Get(); loading && loading->IsLoading()) return;
     GameManager* board = GameManager::Instance.Get();
     if (!board) return;
     if (ClaimMissions(*board)) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/entry/message_manager_extension.h"
+#include "core/event_dispatcher.h"
 #include "core/singleton.h"
 #include "hud/ui_message_manager.h"
 
@@ -24,10 +25,17 @@ public:
     Routine DisableMessage();
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    // A text of the language fields on screen follows a language change.
+    void OnRefreshLanguage(const std::any&);
+
     EntryToken entry_;
+    const std::string* shownField_ = nullptr;  // the language field the shown text came from
+    EventCallback onRefreshLanguage_;
 };
 
 }  // namespace pelorin

@@ -48,10 +48,17 @@ std::string Application::SystemLanguage() const {
     return "English";
 }
 
+bool Application::IsWebAddress(const std::string& address) {
+    std::string head;
+    for (char c : address.substr(0, 8)) head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t scheme = head.rfind("https://", 0) == 0 ? 8 : head.rfind("http://", 0) == 0 ? 7 : 0;
+    return scheme > 0 && address.size() > scheme;
+}
+
 void Application::OpenURL(const std::string& address) {
-    // An address that starts with '-' would reach xdg-open as an option.
-    if (address.empty() || address[0] == '-') {
-        Log::Warning("not opening the address '" + address + "': it is not an address");
+    // Only web pages: a file, a program's scheme or an option for xdg-open ("-...") is never handed on.
+    if (!IsWebAddress(address)) {
+        Log::Warning("not opening the address '" + address + "': it is not an http(s) address");
         return;
     }
     // Spawned directly with the address as one argument: no shell ever sees it.

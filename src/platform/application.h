@@ -19,6 +19,8 @@ public:
     virtual std::string SystemLanguage() const;
     virtual std::string Platform() const { return "desktop"; }
     virtual void OpenURL(const std::string& address);
+    // A non-empty http:// or https:// address (the scheme in any case), the only kind opened.
+    static bool IsWebAddress(const std::string& address);
     // Asks the host loop to end after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

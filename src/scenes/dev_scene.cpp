@@ -9,6 +9,7 @@
 #include "scenes/manager_content.h"
 #include "scenes/mission_content.h"
 #include "scenes/pool_content.h"
+#include "scenes/settings_content.h"
 #include "scenes/sound_content.h"
 #include "scenes/track_content.h"
 #include "scenes/tutorial_content.h"
@@ -30,6 +31,7 @@ void DevScene::Build() {
     MissionContent::Build(tables);
     // Before the board, which starts the first-run lesson as it starts.
     TutorialContent::Build();
+    SettingsContent::Build(tables.languageIcons);
     SceneObject::Create("GameActionManager")->AddComponent<GameActionManager>();
 }
 

@@ -9,6 +9,8 @@ namespace pelorin {
 void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(GameScenes::SceneInit, &InitScene::Build);
     scenes.Register(GameScenes::SceneDev, &DevScene::Build);
+    // The main scene's background load takes this long, so the loading bar has something to show.
+    scenes.SetLoadDuration(GameScenes::SceneDev, GameScenes::SceneDevLoadSeconds);
 }
 
 }  // namespace pelorin

@@ -16,7 +16,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "hud/challenge_button_gate.h"
+#include "localization/i18n.h"
 #include "scenes/mission_content.h"
+#include "settings/top_safe_area.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -48,6 +50,15 @@ SceneObject* RoundButton(const std::string& name, SceneObject* parent, Vector2 a
     return button;
 }
 
+// A caption on a dark pill under a bottom-row button; its text comes from the XML table.
+void Caption(SceneObject* button, const char* tag) {
+    SceneObject* pill = F::Element("Caption", button, {0.5f, 0}, {0, -22}, {124, 34});
+    F::Picture(*pill, "hud_counter");
+    SceneObject* text = F::Element("Text", pill, {0.5f, 0.5f}, {0, 1}, {112, 30});
+    F::Label(*text, "", 20);
+    text->AddComponent<i18n>().m_tag = tag;
+}
+
 // A pill counter with an icon over its left end and the amount on it.
 Text& Counter(SceneObject& counter, const std::string& icon) {
     F::Picture(counter, "hud_counter");
@@ -65,8 +76,12 @@ HudContent::Parts HudContent::Build() {
     canvas->AddComponent<Canvas>().sortingOrder = 0;
     auto& hud = canvas->AddComponent<UIGameManager>();
     canvas->AddComponent<ChallengeButtonGate>();
-    BuildTopBar(hud, canvas);
-    BuildTopButtons(hud, canvas);
+    // The top bar and the buttons under it move below a phone's unsafe top edge together.
+    SceneObject* top = F::Element("TopArea", canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    top->GetComponent<RectTransform>()->Stretch();
+    top->AddComponent<TopSafeArea>()._TransformArea = top;
+    BuildTopBar(hud, top);
+    BuildTopButtons(hud, top);
     BuildBottomRow(hud, canvas);
     return {&hud, BuildBoardCounters(hud)};
 }
@@ -145,20 +160,28 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     bar.fillAmount = 0;
     hud._ImageProcessTimeGetReward = &bar;
 
-    RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop));
-    RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
-    RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel", Call(hud, &UIGameManager::OpenWheelLucky));
+    Caption(RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop)),
+            "label_hud_shop");
+    Caption(RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp)),
+            "label_hud_speed_up");
+    Caption(RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel",
+                        Call(hud, &UIGameManager::OpenWheelLucky)),
+            "label_hud_wheel");
     SceneObject* mission =
         RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
+    Caption(mission, "label_hud_missions");
     MissionContent::BuildBadge(*mission);
 }
 
 AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
     using L = SceneLayout;
-    F::SpriteChild("CoinCounter", nullptr, L::CoinCounterPosition, "hud_counter", L::CoinCounterSprite,
+    // Under the top bar: they move with it below a phone's unsafe top edge.
+    SceneObject* group = F::Node("BoardCounters", nullptr);
+    group->AddComponent<TopSafeArea>()._TransformArea = group;
+    F::SpriteChild("CoinCounter", group, L::CoinCounterPosition, "hud_counter", L::CoinCounterSprite,
                    Order::CoinText - 1);
-    F::SpriteChild("CoinIcon", nullptr, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
-    SceneObject* coins = F::Node("TextCoins", nullptr, L::CoinTextPosition);
+    F::SpriteChild("CoinIcon", group, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
+    SceneObject* coins = F::Node("TextCoins", group, L::CoinTextPosition);
     hud._TextCoins = &F::WorldLabel(*coins, "0", 0.46f, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
     // The counter jumps a little when flying coins land on it.
     auto& pulse = coins->AddComponent<AnimationPlayer>();
@@ -175,7 +198,7 @@ AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
                        o.GetTransform().SetLocalScale(Vector3::One());
                    }});
 
-    SceneObject* profit = F::Node("TextProfitPerSec", nullptr, L::ProfitTextPosition);
+    SceneObject* profit = F::Node("TextProfitPerSec", group, L::ProfitTextPosition);
     hud._TextProfitPerSec = &F::WorldLabel(*profit, "", 0.3f, Order::CoinText, {0.1f, 0.2f, 0.42f, 1});
     return &pulse;
 }

@@ -2,9 +2,9 @@
 
 #include "platform/camera.h"
 #include "platform/scene_object.h"
-#include "scenes/game_scenes.h"
+#include "scenes/loading_content.h"
 #include "scenes/scene_layout.h"
-#include "shell/start_up_loader.h"
+#include "shell/game_instance.h"
 
 namespace pelorin {
 
@@ -14,8 +14,9 @@ void InitScene::Build() {
     camera->GetTransform().SetPosition({0, 0, -10});
     camera->AddComponent<Camera>().orthographicSize = SceneLayout::CameraSize;
 
+    LoadingContent::Build();
     SceneObject* instance = SceneObject::Create("GameInstance");
-    instance->AddComponent<StartUpLoader>().sceneName = GameScenes::SceneDev;
+    instance->AddComponent<GameInstance>().sceneID = SceneEnums::SceneID::SceneDev;
 }
 
 }  // namespace pelorin

@@ -1,5 +1,6 @@
 #pragma once
-// The start-up scene: a camera showing the sky and the loader that opens the main scene.
+// The start-up scene: a camera showing the sky, the loading panel (which stays for the whole run)
+// and the game instance that opens the main scene behind it.
 namespace pelorin {
 
 struct InitScene {

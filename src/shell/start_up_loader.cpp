@@ -1,9 +1,9 @@
 #include "shell/start_up_loader.h"
 
-#include "platform/engine.h"
+#include "core/entry/loading_manager_extension.h"
 
 namespace pelorin {
 
-void StartUpLoader::Start() { GetObject().GetEngine().Scenes().LoadScene(sceneName); }
+void StartUpLoader::Start() { LoadingManagerExtension::ExecuteLoading(this, sceneName); }
 
 }  // namespace pelorin

@@ -1,6 +1,6 @@
 #pragma once
-// Opens the configured scene as soon as it starts. Until the loading panel exists the scene is
-// loaded directly, as the only scene.
+// Opens a scene named in the scene as soon as it starts, through the loading panel (directly,
+// as the only scene, when there is no loading manager).
 #include <string>
 
 #include "platform/component.h"

@@ -11,6 +11,7 @@
 #include "testkit/temp_dir.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/localization/localization.h"
 #include "platform/sqlite_preferences.h"
 
 namespace pelorin {
@@ -148,6 +149,26 @@ TEST(AppRunner, DamagedSaveIsMovedAsideAndTheGameStarts) {
     for (auto& e : fs::directory_iterator(dir / ""))
         if (e.path().filename().string().rfind("pelorin.db.corrupt-", 0) == 0) ++aside;
     EXPECT_EQ(aside, 1);
+}
+
+}  // namespace
+}  // namespace pelorin
+
+namespace pelorin {
+namespace {
+
+// The game's own boot: --language plays the run in that language and leaves the saved choice.
+TEST(AppRunner, LanguageOptionPlaysTheRunWithoutTouchingTheSave) {
+    TempDir dir;
+    SqlitePreferences::Open((dir / "pelorin.db").string())->SetString("PlayerLanguage", "fr");
+    app::Options o = Headless(dir);
+    o.frames = 120;
+    o.language = "ja";
+    EXPECT_EQ(app::Run(o), 0);
+    EXPECT_EQ(Localization::Instance().CurrentLanguage(), "ja");
+    EXPECT_EQ(SqlitePreferences::Open((dir / "pelorin.db").string())->GetString("PlayerLanguage"), "fr");
+    o.language = "klingon";
+    EXPECT_EQ(app::Run(o), 2);
 }
 
 }  // namespace

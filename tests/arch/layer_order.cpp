@@ -13,7 +13,8 @@ const std::map<std::string, int>& Ranks() {
     static const std::map<std::string, int> ranks = {
         {"platform", 0},     {"core", 1},        {"persistence", 2},  {"localization", 3}, {"shell", 4},
         {"pools_audio", 5},  {"board", 6},       {"flight", 7},       {"boosts", 8},       {"economy", 8},
-        {"missions", 8},     {"challenge", 8},   {"ads_tracking", 8}, {"hud", 9},          {"scenes", 10},
+        {"missions", 8},     {"challenge", 8},   {"ads_tracking", 8}, {"settings", 8},     {"hud", 9},
+        {"scenes", 10},
         {"headless", 11},    {"backends/sdl", 1}, {"app", 12},
     };
     return ranks;

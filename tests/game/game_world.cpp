@@ -10,6 +10,7 @@
 #include "platform/sqlite_preferences.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
+#include "shell/loading_manager.h"
 
 namespace pelorin::testing {
 
@@ -33,10 +34,25 @@ bool GameWorld::Boot() {
 void GameWorld::OpenMainScene(bool withLesson) {
     if (!withLesson) PlayerData::SaveTutorial(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame), true);
     world_.GetEngine().Scenes().LoadScene(GameScenes::SceneInit);
-    // The start-up scene opens the main scene at the end of its first frame; the board starts in
-    // the next one.
-    world_.Step(3);
+    StepThroughLoading();
     ASSERT_EQ(world_.GetEngine().Scenes().ActiveSceneName(), GameScenes::SceneDev);
+}
+
+int GameWorld::StepThroughLoading(int limit) {
+    // The start-up scene's instance asks for the main scene in its first frame; the panel then
+    // fades in, stays at least a second, and fades out over the started board.
+    int frames = 0;
+    auto loading = [] {
+        const LoadingManager* l = LoadingManager::Instance.Get();
+        return l && l->IsLoading();
+    };
+    while (frames < limit && (frames < 2 || loading() ||
+                              world_.GetEngine().Scenes().ActiveSceneName() != GameScenes::SceneDev)) {
+        world_.Step();
+        ++frames;
+    }
+    world_.Step();  // the board's first frame after the panel went
+    return frames + 1;
 }
 
 GameManager& GameWorld::Board() { return *GameManager::Instance.Get(); }

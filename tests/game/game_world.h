@@ -25,6 +25,8 @@ public:
     // Opens the main scene the way the start-up scene does and lets it start. Unless the test
     // wants the first-run lesson, it is saved as done first, as for a player who has played.
     void OpenMainScene(bool withLesson = false);
+    // Steps frames until the loading panel has gone (at most `limit`); answers the frames stepped.
+    int StepThroughLoading(int limit = 600);
 
     GameManager& Board();
     UIGameManager& Hud();

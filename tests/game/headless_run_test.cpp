@@ -45,7 +45,7 @@ protected:
         RunStats::Create(engine);
         if (bot) BotPlayer::Create(engine);
         engine.Scenes().LoadScene(GameScenes::SceneInit);
-        game.World().Step(3);
+        const int started = game.StepThroughLoading();
         if (!GameManager::Instance.Get()) {
             ADD_FAILURE() << "the main scene did not open";
             return run;
@@ -54,7 +54,7 @@ protected:
         run.startCoinUnit = PlayerData::CoinUnit;
         run.startLevel = PlayerData::Level;
         run.startFlying = game.Board()._NumberBaseActive;
-        game.World().Step(static_cast<int>(seconds * 60) - 3);
+        game.World().Step(static_cast<int>(seconds * 60) - started);
         engine.SendApplicationPause(true);
         // Leaving the game saves the last-online time.
         EXPECT_EQ(game.World().Prefs().GetString(PlayerData::KeyTimeOnline), Helper::GetUtcTimeString());

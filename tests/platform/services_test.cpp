@@ -263,10 +263,16 @@ TEST_F(OpenUrlTest, AddressIsOneArgumentThatNoShellSees) {
     EXPECT_TRUE(WaitFor([] { return ChildProcesses().empty(); })) << "children left: " << ChildProcesses().size();
 }
 
-TEST_F(OpenUrlTest, OptionLikeOrEmptyAddressesAreRefused) {
-    Application().OpenURL("--help");
-    Application().OpenURL("");
-    EXPECT_EQ(logs.Lines().size(), 2u);
+TEST_F(OpenUrlTest, OnlyWebAddressesAreHandedOn) {
+    const char* refused[] = {"--help", "", "https://", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com",
+                             "example.com"};
+    for (const char* address : refused) {
+        EXPECT_FALSE(Application::IsWebAddress(address)) << address;
+        Application().OpenURL(address);
+    }
+    EXPECT_EQ(logs.Lines().size(), std::size(refused));
+    EXPECT_TRUE(Application::IsWebAddress("HTTPS://example.com/page"));
+    EXPECT_TRUE(Application::IsWebAddress("http://example.com"));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(fs::exists(out));
     EXPECT_TRUE(ChildProcesses().empty());

@@ -15,4 +15,9 @@ void AdPlacementManagerExtension::ShowRewardedAd(const std::string& _eventName, 
     if (hooks.ShowRewardedAd) hooks.ShowRewardedAd(_eventName, std::move(_action));
 }
 
+void AdPlacementManagerExtension::ShowInterstitialAd() {
+    (void)resetRegistered;
+    if (hooks.ShowInterstitialAd) hooks.ShowInterstitialAd();
+}
+
 }  // namespace pelorin

@@ -6,6 +6,7 @@
 #include "core/records/equipment_image.h"
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
+#include "core/records/language_icon.h"
 #include "core/records/level_data.h"
 #include "core/records/mission_icon.h"
 #include "core/records/mission_table.h"
@@ -32,6 +33,7 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<MissionTable>(MissionDailyFile);
     data.Add<MissionTable>(MissionNormalFile);
     data.Add<MissionIcon>(MissionIconFile);
+    data.Add<LanguageIcon>(LanguageIconFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -77,6 +79,7 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.dailyMissions = data.Get<MissionTable>(MissionDailyFile);
     t.normalMissions = data.Get<MissionTable>(MissionNormalFile);
     t.missionIcons = data.Get<MissionIcon>(MissionIconFile);
+    t.languageIcons = data.Get<LanguageIcon>(LanguageIconFile);
     return t;
 }
 

@@ -15,6 +15,7 @@ class CurrencyImage;
 class EquipmentImage;
 class ItemNodeGroupData;
 class ItemNodeImage;
+class LanguageIcon;
 class LevelData;
 class MissionIcon;
 class MissionTable;
@@ -47,6 +48,8 @@ public:
     static constexpr const char* MissionDailyFile = "assets/mission_daily.json";
     static constexpr const char* MissionNormalFile = "assets/mission_normal.json";
     static constexpr const char* MissionIconFile = "assets/mission_icon.json";
+    // The flag of each language.
+    static constexpr const char* LanguageIconFile = "assets/language_icon.json";
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -75,6 +78,7 @@ public:
         const MissionTable* dailyMissions = nullptr;
         const MissionTable* normalMissions = nullptr;
         const MissionIcon* missionIcons = nullptr;
+        const LanguageIcon* languageIcons = nullptr;
     };
     static Tables GetTables();
 

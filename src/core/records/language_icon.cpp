@@ -9,4 +9,11 @@ const std::string& LanguageIcon::GetIcon(LanguageEnums::LanguageId id) const {
     return none;
 }
 
+LanguageIcon LanguageIcon::FromAsset(const AssetNode& root) {
+    LanguageIcon table;
+    for (const AssetNode& e : root.Array("_LanguageProperties"))
+        table._LanguageProperties.push_back({e.Enum<LanguageEnums::LanguageId>("Id", LanguageIdNames), e.Text("Icon")});
+    return table;
+}
+
 }  // namespace pelorin

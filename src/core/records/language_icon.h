@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ids/language_enums.h"
+#include "core/records/asset_node.h"
 
 namespace pelorin {
 
@@ -18,6 +19,10 @@ public:
 
     // The image of the first entry with that id; the empty name (no image) when there is none.
     const std::string& GetIcon(LanguageEnums::LanguageId id) const;
+
+    static constexpr AssetEnumName LanguageIdNames[] = {{"Chinese", 0}, {"English", 1}, {"French", 2},
+                                                        {"German", 3},  {"Russian", 4}, {"Japanese", 5}};
+    static LanguageIcon FromAsset(const AssetNode& root);
 };
 
 }  // namespace pelorin
