@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string openPanel;  // a panel to open as soon as it is there
+    std::string ads = "fill";  // the house ads' answers: fill, no-fill or fail
     std::string executablePath;
 };
 

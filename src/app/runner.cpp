@@ -16,6 +16,8 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/audio/audio_system.h"
+#include "platform/sdk/file_event_tracker.h"
+#include "platform/sdk/house_ad_network.h"
 #include "platform/sqlite_preferences.h"
 #include "headless/bot_player.h"
 #include "headless/panel_opener.h"
@@ -123,6 +125,14 @@ int Run(const Options& options, const Boot& boot) {
         return 1;
     }
     services.preferences = std::move(store);
+    HouseAdFill fill = HouseAdFill::Fill;
+    if (!ParseHouseAdFill(options.ads, fill)) {
+        std::cerr << "pelorin: --ads must be fill, no-fill or fail, not " << options.ads << "\n";
+        return 2;
+    }
+    services.ads = std::make_unique<HouseAdNetwork>(fill);
+    services.tracker = std::make_unique<FileEventTracker>((std::filesystem::path(saveDir) / "events.jsonl").string(),
+                                                          *services.clock);
 
     std::unique_ptr<DesktopHost> host;
     if (!options.headless || !options.screenshot.empty()) {

@@ -10,6 +10,8 @@
 #include "hud/ui_game_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/sdk/sdk_stage.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/hud_content.h"
 
@@ -50,6 +52,7 @@ void BotPlayer::Update() {
         --wait_;
         return;
     }
+    if (HandleOverlay()) return;
     GameManager* board = GameManager::Instance.Get();
     if (!board || !board->_IsReady || !board->_IsTouchReady) return;
     if (!Decide(*board)) wait_ = ThinkFrames;
@@ -57,6 +60,24 @@ void BotPlayer::Update() {
 
 bool BotPlayer::Decide(GameManager& board) {
     return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || Discard(board);
+}
+
+bool BotPlayer::HandleOverlay() {
+    SdkStage* stage = SdkStage::Find();
+    if (!stage || !stage->HasModal()) return false;
+    SdkStage::Modal& modal = stage->CurrentModal();
+    const SceneObject* root = modal.root.Get();
+    bool houseAd = root && root->Name().rfind("HouseAd", 0) == 0;
+    if (houseAd && !modal.done) return true;  // watching
+    Button* button = houseAd ? (modal.buttons.empty() ? nullptr : modal.buttons.front().Get())
+                             : (modal.buttons.empty() ? nullptr : modal.buttons.back().Get());
+    const RectTransform* rect = button && button->GetObject().ActiveInHierarchy()
+                                    ? button->GetObject().GetComponent<RectTransform>()
+                                    : nullptr;
+    if (!rect) return true;
+    TapScreen(rect->ScreenRect().Center());
+    if (houseAd) ++adsClosed;
+    return true;
 }
 
 bool BotPlayer::TapRewardButton(GameManager& board) {

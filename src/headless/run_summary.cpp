@@ -60,6 +60,10 @@ RunSummary RunSummary::Collect(const Engine& engine) {
                 if (const NodeComponent* node = cell.Get(); node && node->GetPoolId() == PoolEnums::PoolId::BaseItemGrid)
                     s.highest_plane = std::max(s.highest_plane, node->GetLevel());
     }
+    if (const AdNetwork* ads = const_cast<Engine&>(engine).GetServices().ads.get()) {
+        s.ads_watched = ads->RewardedWatched();
+        s.interstitials = ads->FullScreenShown();
+    }
     if (const RunStats* stats = engine.FindObjectOfType<RunStats>()) {
         s.merges = stats->merges;
         s.laps = stats->laps;
@@ -74,7 +78,8 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"coin_unit\":" + std::to_string(coin_unit) + ",\"level\":" + std::to_string(level) +
                        ",\"highest_plane\":" + std::to_string(highest_plane) + ",\"merges\":" + std::to_string(merges) +
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
-                       ",\"boxes\":" + std::to_string(boxes);
+                       ",\"boxes\":" + std::to_string(boxes) + ",\"ads_watched\":" + std::to_string(ads_watched) +
+                       ",\"interstitials\":" + std::to_string(interstitials);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }

@@ -21,6 +21,8 @@ struct RunSummary {
     std::int64_t laps = 0;
     int flying = 0;
     std::int64_t boxes = 0;
+    int ads_watched = 0;    // rewarded videos watched to the end
+    int interstitials = 0;  // interstitials shown
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

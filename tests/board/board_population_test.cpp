@@ -140,10 +140,12 @@ TEST(BoardPopulation, MergeRewardAmountsAndPayments) {
     MergeRewardManagerExtension::hooks.MergeReward = [&](double c, int u) { offered.push_back({c, u}); };
     MergeRewardManagerExtension::hooks.UpdateValueReward = [&](double c, int u) { paid.push_back({c, u}); };
     MergeRewardManagerExtension::hooks.DisableHud = [&] { ++closed; };
-    AdPlacementManagerExtension::hooks.ShowRewardedAd = [&](const std::string& name, std::function<void()> a) {
+    AdPlacementManagerExtension::Hooks adHooks;
+    adHooks.ShowRewardedAd = [&](const std::string& name, std::function<void()> a) {
         EXPECT_EQ(name, "MergeReward");
         video = std::move(a);
     };
+    EntryToken ads = AdPlacementManagerExtension::Entry::Install(std::move(adHooks));
 
     b.OpenMergeReward();
     EXPECT_EQ(offered, (std::vector<std::pair<double, int>>{{70, 2}}));
