@@ -12,8 +12,8 @@ DESCRIPTIONS = {
 
 
 def overlay_dim():
-    s = Svg(16, 16)
-    s.add("rect", x=0, y=0, width=16, height=16, fill="#0b0820", fill_opacity=0.62)
+    s = Svg(90, 160)
+    s.add("rect", x=0, y=0, width=90, height=160, fill="#0b0820", fill_opacity=0.62)
     return s.text()
 
 

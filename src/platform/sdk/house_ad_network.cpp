@@ -78,7 +78,7 @@ public:
         spec.picture = "ad_card_promo";
         std::weak_ptr<HouseAd> weak = weak_from_this();
         spec.buttons.emplace_back(Say("Text_label_ad_close"), [weak] {
-            if (auto ad = weak.lock()) ad->EndCard(true);
+            if (auto ad = weak.lock()) ad->EndCard();
         });
         if (!stage.OpenModal(spec)) {
             Notify(OnFailedToShow, "another ad is up");
@@ -110,7 +110,11 @@ public:
         OnFailedToShow = nullptr;
         loaded_ = loading_ = false;
         Hide();
-        EndCard(false);
+        // Its owner is going (with its scene or the whole game): the card goes without a word.
+        if (showing_) {
+            showing_ = false;
+            if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
+        }
     }
 
     void Tick(double dt, HouseAdNetwork::Core& core) {
@@ -139,12 +143,13 @@ public:
         }
     }
 
-    // Closes the card; `notify` sends the close and resumes the app, as the player's Close does.
-    void EndCard(bool notify) {
+    // The player's Close: the card goes, the close is reported and the app resumes.
+    void EndCard() {
         if (!showing_) return;
         showing_ = false;
         if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
-        if (notify) Notify(OnClosed);
+        auto self = shared_from_this();
+        Notify(OnClosed);
         PauseApp(false);
     }
 
