@@ -102,6 +102,7 @@ void AdPlacementManager::Start() {
     if (interstitial_) interstitial_->Load();
     if (AdNetwork* network = Network()) {
         splash_ = network->Create(AdFormat::Interstitial, "SplashInterstitial");
+        splash_->OnOpened = [] { CtavrikTrace::RecordEvent("ShowSplashInterstitialAd", 1, false); };
         splash_->OnClosed = Guard(this, [](AdPlacementManager& m) { m.splashClosed_ = true; });
         splash_->OnFailedToShow = GuardError(this, [](AdPlacementManager& m, const std::string&) { m.MainScene(); });
         splash_->Load();
@@ -112,8 +113,7 @@ void AdPlacementManager::Start() {
 Routine AdPlacementManager::SplashInterstitial() {
     co_await WaitForSecondsRealtime{SplashDelaySeconds};
     if (splash_ && splash_->IsLoaded()) {
-        CtavrikTrace::RecordEvent("ShowSplashInterstitialAd", 1, false);
-        splash_->Show();
+        splash_->Show();  // recorded once it is up; a failed show goes on to the main scene
     } else {
         MainScene();
     }

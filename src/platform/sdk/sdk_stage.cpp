@@ -153,6 +153,13 @@ bool SdkStage::BannerShown() const {
     return banner && banner->ActiveSelf();
 }
 
+float SdkStage::BottomInset() const {
+    const SceneObject* banner = banner_.Get();
+    if (!banner || !banner->ActiveSelf()) return 0;
+    const RectTransform* rt = banner->GetComponent<RectTransform>();
+    return rt && rt->pivot.y == 0 ? rt->sizeDelta.y : 0;
+}
+
 int SdkStage::AddTicker(std::function<void(double)> tick) {
     tickers_.emplace_back(nextTicker_, std::move(tick));
     return nextTicker_++;

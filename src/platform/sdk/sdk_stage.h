@@ -50,6 +50,8 @@ public:
     void ShowBanner(const void* owner, const std::string& label, BannerPosition position);
     void HideBanner(const void* owner);
     bool BannerShown() const;
+    // Layout units the banner takes from the bottom of the screen now (0 when none shows there).
+    float BottomInset() const;
     SceneObject* BannerObject() const { return banner_.Get(); }
 
     // Runs every frame with the unscaled frame time, while the stage lives.
