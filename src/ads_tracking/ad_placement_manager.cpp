@@ -170,10 +170,12 @@ void AdPlacementManager::ShowRewardedAd(const std::string& _eventName, std::func
 
 void AdPlacementManager::ShowRewardedAd(const Component* owner, const std::string& _eventName,
                                         std::function<void()> _action) {
+    // A video is on screen: a second request (a double tap under it) changes nothing.
+    if (!showing_.empty()) return;
     Placement& p = Record(_eventName);
     p.action = std::move(_action);
     p.owner = owner;
-    if (IsRewardedReady() && showing_.empty()) {
+    if (IsRewardedReady()) {
         showing_ = p.name;
         rewardedWatched_ = rewardedClosed_ = false;
         rewarded_->Show();
@@ -181,7 +183,7 @@ void AdPlacementManager::ShowRewardedAd(const Component* owner, const std::strin
     }
     p.action = nullptr;  // nothing shown: nothing may grant later
     AlertNoAds();
-    if (rewarded_ && showing_.empty()) rewarded_->Load();
+    if (rewarded_) rewarded_->Load();
 }
 
 void AdPlacementManager::ShowInterstitialAd() {

@@ -43,7 +43,7 @@ void AdsContent::BuildRatePanel() {
     SceneObject* panel = F::Element("Panel", root, {0.5f, 0.5f}, {0, 40}, {600, 620});
     F::Picture(*panel, "panel_bg", true);
     SceneObject* title = F::Element("Title", panel, {0.5f, 1}, {0, -80}, {520, 80});
-    rate._TextTitle = &F::Label(*title, "", 44, kInk);
+    rate._TextTitle = &F::Label(*title, "", 38, kInk);
     SceneObject* stars = F::Element("Stars", panel, {0.5f, 0.5f}, {0, 90}, {300, 100});
     for (int i = 0; i < 3; ++i) {
         SceneObject* star = F::Element("Star", stars, {0.5f, 0.5f}, {(i - 1) * 100.0f, i == 1 ? 10.0f : 0.0f}, {96, 96});

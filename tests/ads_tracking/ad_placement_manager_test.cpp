@@ -42,6 +42,8 @@ protected:
 TEST_F(AdPlacementTest, WatchedToTheEndGrantsOnceOneFrameAfterTheResume) {
     AdPlacementManagerExtension::ShowRewardedAd("FreeSpeedUp", Grant());
     ASSERT_TRUE(Rewarded().showing);
+    AdPlacementManagerExtension::ShowRewardedAd("FreeSpeedUp", Grant());  // a second tap under the video
+    EXPECT_EQ(Alerts(), 0);
     Rewarded().Finish(true);  // closes and resumes the app
     EXPECT_EQ(grants_, 0) << "not in the frame of the resume";
     world_.Step();

@@ -78,6 +78,11 @@ TEST_F(HouseAdsInMainScene, TheBotWatchesVideosToTheEndAndClosesInterstitials) {
     EXPECT_EQ(summary.ads_watched, 1);
     EXPECT_EQ(summary.interstitials, 1);
     EXPECT_NE(summary.ToJson().find("\"ads_watched\":1,\"interstitials\":1"), std::string::npos);
+    // After the start-up interstitial the banner shows, and the HUD's bottom row stands above it.
+    ASSERT_TRUE(SdkStage::Find()->BannerShown());
+    const SceneObject* row = game_.World().GetEngine().FindByName("BottomRow");
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(row->GetComponent<RectTransform>()->AnchoredPosition().y, SdkStage::Find()->BottomInset());
 }
 
 }  // namespace
