@@ -8,7 +8,11 @@ std::string RecordingJavaBridge::Describe(const JavaValue& value) {
         std::string operator()(bool b) const { return b ? "true" : "false"; }
         std::string operator()(int i) const { return std::to_string(i); }
         std::string operator()(double d) const { return std::to_string(d); }
-        std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
+        std::string operator()(const std::string& s) const {
+            std::string quoted(1, '"');
+            quoted.append(s).push_back('"');
+            return quoted;
+        }
         std::string operator()(JavaObject o) const { return "#" + std::to_string(o.id); }
     };
     return std::visit(Visitor{}, value);
