@@ -2,6 +2,17 @@
 
 namespace pelorin {
 
+namespace {
+
+// "#" and the id, built by appending (GCC 12 warns falsely about a literal plus a string here).
+std::string Hash(int id) {
+    std::string text(1, '#');
+    text += std::to_string(id);
+    return text;
+}
+
+}  // namespace
+
 std::string RecordingJavaBridge::Describe(const JavaValue& value) {
     struct Visitor {
         std::string operator()(std::monostate) const { return "null"; }
@@ -13,7 +24,7 @@ std::string RecordingJavaBridge::Describe(const JavaValue& value) {
             quoted.append(s).push_back('"');
             return quoted;
         }
-        std::string operator()(JavaObject o) const { return "#" + std::to_string(o.id); }
+        std::string operator()(JavaObject o) const { return Hash(o.id); }
     };
     return std::visit(Visitor{}, value);
 }
@@ -26,7 +37,7 @@ std::string RecordingJavaBridge::Args(const std::vector<JavaValue>& args) const 
 
 JavaObject RecordingJavaBridge::CurrentActivity() {
     JavaObject activity{nextId_++};
-    calls.push_back("activity #" + std::to_string(activity.id));
+    calls.push_back("activity " + Hash(activity.id));
     return activity;
 }
 
@@ -37,13 +48,15 @@ JavaObject RecordingJavaBridge::New(const std::string& className, const std::vec
 }
 
 JavaValue RecordingJavaBridge::Call(JavaObject target, const std::string& method, const std::vector<JavaValue>& args) {
-    calls.push_back("#" + std::to_string(target.id) + "." + method + "(" + Args(args) + ")");
+    std::string call = Hash(target.id);
+    call.append(".").append(method).append("(").append(Args(args)).append(")");
+    calls.push_back(call);
     if (failOn == method) throw JavaError(method + " failed");
     for (const auto& [name, value] : answers)
         if (name == method) return value;
     return std::monostate{};
 }
 
-void RecordingJavaBridge::Release(JavaObject object) { calls.push_back("release #" + std::to_string(object.id)); }
+void RecordingJavaBridge::Release(JavaObject object) { calls.push_back("release " + Hash(object.id)); }
 
 }  // namespace pelorin
