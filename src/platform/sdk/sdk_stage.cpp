@@ -58,11 +58,22 @@ SdkStage& SdkStage::Get() {
     return *stage;
 }
 
+namespace {
+Ref<SdkStage> lastFound;  // asked for every frame: the scan runs only when the stage changed
+}
+
 SdkStage* SdkStage::Find() {
     if (!Engine::HasCurrent()) return nullptr;
-    for (const auto& o : Engine::Current().Objects())
+    Engine& engine = Engine::Current();
+    if (SdkStage* stage = lastFound.Get();
+        stage && &stage->GetObject().GetEngine() == &engine && !stage->GetObject().IsBeingDestroyed())
+        return stage;
+    for (const auto& o : engine.Objects())
         if (!o->IsDestroyed() && !o->IsBeingDestroyed())
-            if (auto* stage = o->GetComponent<SdkStage>()) return stage;
+            if (auto* stage = o->GetComponent<SdkStage>()) {
+                lastFound = stage;
+                return stage;
+            }
     return nullptr;
 }
 
