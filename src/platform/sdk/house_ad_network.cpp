@@ -166,8 +166,14 @@ private:
                 status->text = rewardGiven_ ? Say("Text_label_ad_reward_ready")
                                             : Fill0(Say("Text_label_ad_reward_in"),
                                                     std::to_string(static_cast<int>(std::ceil(left))));
-        } else if (close) {
-            close->GetObject().SetActive(watched_ >= HouseAdNetwork::CloseAfterSeconds);
+        } else {
+            bool closable = watched_ >= HouseAdNetwork::CloseAfterSeconds;
+            if (close) close->GetObject().SetActive(closable);
+            double left = std::max(0.0, HouseAdNetwork::CloseAfterSeconds - watched_);
+            if (Text* status = modal.status.Get())
+                status->text = closable ? std::string()
+                                        : Fill0(Say("Text_label_ad_close_in"),
+                                                std::to_string(static_cast<int>(std::ceil(left))));
         }
     }
 

@@ -107,9 +107,9 @@ bool SdkStage::OpenModal(const ModalSpec& spec) {
             SceneObject* picture = Element("Picture", card, {0.5f, 0.5f}, {0, 110}, {520, 340});
             Picture(*picture, spec.picture, false);
         }
-        SceneObject* body = Element("Body", card, {0.5f, 0.5f}, {0, -130}, {540, 110});
+        SceneObject* body = Element("Body", card, {0.5f, 0.5f}, {0, -125}, {540, 120});
         modal_.body = &Label(*body, spec.body, 30, kInk);
-        SceneObject* status = Element("Status", card, {0.5f, 0.5f}, {0, -220}, {540, 56});
+        SceneObject* status = Element("Status", card, {0.5f, 0.5f}, {0, -235}, {540, 56});
         modal_.status = &Label(*status, "", 32, {0.85f, 0.35f, 0.1f, 1});
         const float count = static_cast<float>(spec.buttons.size());
         for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
