@@ -109,12 +109,12 @@ bool SdkStage::OpenModal(const ModalSpec& spec) {
         }
         SceneObject* body = Element("Body", card, {0.5f, 0.5f}, {0, -125}, {540, 120});
         modal_.body = &Label(*body, spec.body, 30, kInk);
-        SceneObject* status = Element("Status", card, {0.5f, 0.5f}, {0, -235}, {540, 56});
+        SceneObject* status = Element("Status", card, {0.5f, 0.5f}, {0, -225}, {540, 56});
         modal_.status = &Label(*status, "", 32, {0.85f, 0.35f, 0.1f, 1});
         const float count = static_cast<float>(spec.buttons.size());
         for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
             float x = (static_cast<float>(i) - (count - 1) / 2) * 280;
-            SceneObject* b = Element(spec.buttons[i].first, card, {0.5f, 0}, {x, 100}, {260, 96});
+            SceneObject* b = Element(spec.buttons[i].first, card, {0.5f, 0}, {x, 88}, {260, 96});
             Picture(*b, "button_wide", true);
             auto& button = b->AddComponent<Button>();
             button.pressedSprite = "button_wide_pressed";
