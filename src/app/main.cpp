@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     cli.add_option("--safe-area-top", options.safeAreaTop,
                    "Leave this many pixels at the top free, as a phone's camera cut-out does (for screenshots)")
         ->check(CLI::Range(0, 400));
+    cli.add_option("--ads", options.ads, "How the house ads answer: fill (default), no-fill (no ad is ever ready) or fail (ads load but cannot be played)")
+        ->check(CLI::IsMember({"fill", "no-fill", "fail"}));
     cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
                "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
     try {

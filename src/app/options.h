@@ -17,6 +17,7 @@ struct Options {
     std::string openPanel;  // a panel to open as soon as it is there
     std::string language;   // the language of this run only; the save keeps its own
     int safeAreaTop = 0;    // pixels of a phone's unsafe top edge to leave free
+    std::string ads = "fill";  // the house ads' answers: fill, no-fill or fail
     std::string executablePath;
 };
 

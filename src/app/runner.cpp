@@ -17,6 +17,8 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/audio/audio_system.h"
+#include "platform/sdk/file_event_tracker.h"
+#include "platform/sdk/house_ad_network.h"
 #include "platform/sqlite_preferences.h"
 #include "headless/bot_player.h"
 #include "headless/panel_opener.h"
@@ -139,6 +141,14 @@ int Run(const Options& options, const Boot& boot) {
         Screen& screen = services.screen;
         screen.safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - options.safeAreaTop)};
     }
+    HouseAdFill fill = HouseAdFill::Fill;
+    if (!ParseHouseAdFill(options.ads, fill)) {
+        std::cerr << "pelorin: --ads must be fill, no-fill or fail, not " << options.ads << "\n";
+        return 2;
+    }
+    services.ads = std::make_unique<HouseAdNetwork>(fill);
+    services.tracker = std::make_unique<FileEventTracker>((std::filesystem::path(saveDir) / "events.jsonl").string(),
+                                                          *services.clock);
 
     std::unique_ptr<DesktopHost> host;
     if (!options.headless || !options.screenshot.empty()) {

@@ -14,6 +14,8 @@
 #include "missions/ui_mission_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/sdk/sdk_stage.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/hud_content.h"
 #include "shell/loading_manager.h"
@@ -57,6 +59,7 @@ void BotPlayer::Update() {
     }
     // A player waits for the loading panel to go before touching the board under it.
     if (const LoadingManager* loading = LoadingManager::Instance.Get(); loading && loading->IsLoading()) return;
+    if (HandleOverlay()) return;
     GameManager* board = GameManager::Instance.Get();
     if (!board) return;
     if (ClaimMissions(*board)) return;
@@ -130,6 +133,24 @@ bool BotPlayer::ClaimMissions(const GameManager& board) {
 
 bool BotPlayer::Decide(GameManager& board) {
     return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || Discard(board);
+}
+
+bool BotPlayer::HandleOverlay() {
+    SdkStage* stage = SdkStage::Find();
+    if (!stage || !stage->HasModal()) return false;
+    SdkStage::Modal& modal = stage->CurrentModal();
+    const SceneObject* root = modal.root.Get();
+    bool houseAd = root && root->Name().rfind("HouseAd", 0) == 0;
+    if (houseAd && !modal.done) return true;  // watching
+    Button* button = houseAd ? (modal.buttons.empty() ? nullptr : modal.buttons.front().Get())
+                             : (modal.buttons.empty() ? nullptr : modal.buttons.back().Get());
+    const RectTransform* rect = button && button->GetObject().ActiveInHierarchy()
+                                    ? button->GetObject().GetComponent<RectTransform>()
+                                    : nullptr;
+    if (!rect) return true;
+    TapScreen(rect->ScreenRect().Center());
+    if (houseAd) ++adsClosed;
+    return true;
 }
 
 bool BotPlayer::TapRewardButton(GameManager& board) {

@@ -27,6 +27,7 @@ public:
     // What it has done, for tests and curiosity.
     int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
     int lessonMoves = 0, claimTaps = 0;
+    int adsClosed = 0;  // house ad cards closed once they were done
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
@@ -44,6 +45,9 @@ private:
     // True while the bot is busy with the mission panel.
     bool ClaimMissions(const GameManager& board);
     bool TapObject(const std::string& name);
+    // A card or sheet over the game: a house ad is watched to the end (a rewarded video until its
+    // reward, an interstitial until it can be closed) and closed; anything else is declined.
+    bool HandleOverlay();
     bool TapRewardButton(GameManager& board);
     bool MergePair(GameManager& board);
     bool RecallForMerge(GameManager& board);

@@ -63,6 +63,10 @@ RunSummary RunSummary::Collect(const Engine& engine) {
     }
     s.tutorial_done = PlayerData::IsTutorialCompleted(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame));
     s.missions_claimed = MissionManager::ClaimedThisRun;
+    if (const AdNetwork* ads = const_cast<Engine&>(engine).GetServices().ads.get()) {
+        s.ads_watched = ads->RewardedWatched();
+        s.interstitials = ads->FullScreenShown();
+    }
     if (const RunStats* stats = engine.FindObjectOfType<RunStats>()) {
         s.merges = stats->merges;
         s.laps = stats->laps;
@@ -79,7 +83,9 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
                        ",\"boxes\":" + std::to_string(boxes) +
                        ",\"tutorial_done\":" + (tutorial_done ? "true" : "false") +
-                       ",\"missions_claimed\":" + std::to_string(missions_claimed);
+                       ",\"missions_claimed\":" + std::to_string(missions_claimed) +
+                       ",\"ads_watched\":" + std::to_string(ads_watched) +
+                       ",\"interstitials\":" + std::to_string(interstitials);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }

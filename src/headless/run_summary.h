@@ -23,6 +23,8 @@ struct RunSummary {
     std::int64_t boxes = 0;
     bool tutorial_done = false;  // the first-run lesson is saved as completed
     int missions_claimed = 0;    // mission stages claimed during the run
+    int ads_watched = 0;    // rewarded videos watched to the end
+    int interstitials = 0;  // interstitials shown
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

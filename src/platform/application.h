@@ -21,6 +21,13 @@ public:
     virtual void OpenURL(const std::string& address);
     // A non-empty http:// or https:// address (the scheme in any case), the only kind opened.
     static bool IsWebAddress(const std::string& address);
+    // The clipboard. The backend hands over its writer; without one the text is only kept here.
+    bool SetClipboardText(const std::string& text) {
+        clipboard_ = text;
+        return clipboardWriter_ ? clipboardWriter_(text) : true;
+    }
+    const std::string& ClipboardText() const { return clipboard_; }
+    void SetClipboardWriter(std::function<bool(const std::string&)> writer) { clipboardWriter_ = std::move(writer); }
     // Asks the host loop to end after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -32,6 +39,8 @@ private:
     int targetFrameRate_ = -1;
     bool multiTouch_ = true;
     bool quitRequested_ = false;
+    std::string clipboard_;
+    std::function<bool(const std::string&)> clipboardWriter_;
 };
 
 // For tests: records the addresses it was asked to open and reports a set language.

@@ -7,6 +7,12 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/event_tracker.h"
+#include "platform/sdk/house_ad_network.h"
+#include "platform/sdk/java_bridge.h"
+#include "platform/sdk/rating_prompt.h"
+#include "platform/sdk/share_sheet.h"
 
 namespace pelorin {
 
@@ -17,6 +23,12 @@ struct Services {
     Random random;
     Resources resources;
     Screen screen;
+    // The phone's SDKs, or their desktop stand-ins.
+    std::unique_ptr<AdNetwork> ads = std::make_unique<HouseAdNetwork>();
+    std::unique_ptr<ShareSheet> share = std::make_unique<OverlayShareSheet>();
+    std::unique_ptr<RatingPrompt> rating = std::make_unique<OverlayRatingPrompt>();
+    std::unique_ptr<EventTracker> tracker;  // none: events reach only the log
+    std::unique_ptr<JavaBridge> java;       // only on Android
 };
 
 }  // namespace pelorin

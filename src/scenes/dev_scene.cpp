@@ -2,6 +2,7 @@
 
 #include "hud/game_action_manager.h"
 #include "platform/scene_object.h"
+#include "scenes/ads_content.h"
 #include "scenes/board_content.h"
 #include "scenes/decor_content.h"
 #include "core/records/game_catalogue.h"
@@ -22,6 +23,7 @@ void DevScene::Build() {
     // manager come first, the pool manager before its register, the sound manager before its clips.
     DecorContent::BuildCamera();
     ManagerContent::Build(tables);
+    AdsContent::Build();
     SoundContent::Build();
     PoolContent::Build(tables);
     DecorContent::Build();

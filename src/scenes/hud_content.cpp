@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "hud/banner_inset.h"
 #include "hud/challenge_button_gate.h"
 #include "localization/i18n.h"
 #include "scenes/mission_content.h"
@@ -146,6 +147,7 @@ void HudContent::BuildTopButtons(UIGameManager& hud, SceneObject* canvas) {
 
 void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     SceneObject* row = F::Element("BottomRow", canvas, {0.5f, 0}, {0, 0}, {720, 220}, {0.5f, 0});
+    row->AddComponent<BannerInset>();
 
     SceneObject* reward = F::Element(RewardButton, row, {0.5f, 0}, {0, 116}, {176, 176});
     F::PushButton(*reward, "reward_button", "", Call(hud, &UIGameManager::GetReward));

@@ -11,7 +11,8 @@ printf '%s\n' "$line"
 fail() { echo "bot_summary: $*" >&2; exit 1; }
 [ "$code" -eq 0 ] || fail "exit code $code"
 printf '%s' "$line" | grep -Eq '^\{.*\}$' || fail "the last line is not a JSON object"
-for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes tutorial_done missions_claimed; do
+for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes tutorial_done \
+           missions_claimed ads_watched interstitials; do
     printf '%s' "$line" | grep -q "\"$key\":" || fail "no \"$key\""
 done
 number() { printf '%s' "$line" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p"; }
@@ -26,3 +27,6 @@ printf '%s' "$line" | grep -Eq '"coins":"[^"]+"' || fail "no coin text"
 printf '%s' "$line" | grep -q '"tutorial_done":true' || fail "the lesson was not finished"
 value=$(number missions_claimed)
 [ -n "$value" ] && [ "$value" -ge 1 ] 2>/dev/null || fail "missions_claimed is \"$value\", expected at least 1"
+# The start-up interstitial came at 10 s and the bot closed it; the events file says so.
+[ "$(number interstitials)" -ge 1 ] 2>/dev/null || fail "interstitials is $(number interstitials), expected at least 1"
+grep -q '"key":"MainScene"' "$dir/events.jsonl" || fail "no MainScene event in $dir/events.jsonl"

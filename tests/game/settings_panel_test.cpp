@@ -42,9 +42,13 @@ struct SettingsGame {
         if (!musicOn) game.World().Prefs().SetInt("IsMusicOn", 0);
         EXPECT_TRUE(game.Boot());
         game.OpenMainScene();
-        AdPlacementManagerExtension::hooks.ShowInterstitialAd = [this] { ++interstitials; };
+        // Stands in for the ad placement manager, to count the requests.
+        AdPlacementManagerExtension::Hooks ads;
+        ads.ShowInterstitialAd = [this] { ++interstitials; };
+        adsEntry = AdPlacementManagerExtension::Entry::Install(std::move(ads));
         ui = game.World().GetEngine().FindObjectOfType<UISettingManager>();
     }
+    EntryToken adsEntry;
     // A tap on the middle of a named interface element.
     void Tap(const std::string& name) {
         SceneObject* o = game.World().GetEngine().FindByName(name);

@@ -14,6 +14,9 @@
 #include "missions/mission_manager.h"
 #include "missions/ui_mission_manager.h"
 #include "persistence/player_data.h"
+#include "platform/sdk/sdk_stage.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "testkit/temp_dir.h"
 
 namespace pelorin {
@@ -64,6 +67,17 @@ void PlayAlong(GameWorld& game, LessonLog& log, double seconds) {
         log.Watch();
         const TutorialManager& t = *TutorialManager::Instance.Get();
         if (frame % 12 != 0) {
+            w.Step();
+            continue;
+        }
+        // The start-up interstitial comes at 10 s, lesson or not: the player closes it when it may be.
+        if (SdkStage* stage = SdkStage::Find(); stage && stage->HasModal()) {
+            SdkStage::Modal& card = stage->CurrentModal();
+            Button* close = card.buttons.empty() ? nullptr : card.buttons.front().Get();
+            if (card.done && close && close->GetObject().ActiveInHierarchy()) {
+                w.PressScreen(close->GetObject().GetComponent<RectTransform>()->ScreenRect().Center());
+                w.ReleaseScreen();
+            }
             w.Step();
             continue;
         }

@@ -17,9 +17,11 @@ namespace {
 class RewardEffectsTest : public HudFixture {
 protected:
     RewardEffectsTest() {
-        CtavrikTraceExtension::hooks.RecordEvent = [this](const std::string& key, int count, bool unique) {
+        CtavrikTraceExtension::Hooks hooks;
+        hooks.RecordEvent = [this](const std::string& key, int count, bool unique) {
             events_.push_back(key + " " + std::to_string(count) + (unique ? " unique" : ""));
         };
+        trace_ = CtavrikTraceExtension::Entry::Install(std::move(hooks));
     }
     int Idle(PoolId id) {
         PoolManager* pools = PoolManager::InstanceAwake();
@@ -39,6 +41,7 @@ protected:
     }
 
     std::vector<std::string> events_;
+    EntryToken trace_;
     PoolRegister* pools_ = nullptr;
 };
 

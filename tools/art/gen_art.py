@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import planes_frame  # noqa: E402
 import settings_art  # noqa: E402
 import sprites  # noqa: E402
+import ad_sprites  # noqa: E402
 import xml.etree.ElementTree as ET  # noqa: E402
 
 NS = "{http://www.w3.org/2000/svg}"
@@ -124,7 +125,7 @@ def readme(files):
         elif name.startswith("plane_"):
             desc = f"Plane level {int(name[6:])}. " + planes_frame.describe(int(name[6:]))
         else:
-            desc = DESCRIPTIONS.get(name) or settings_art.DESCRIPTIONS[name]
+            desc = DESCRIPTIONS.get(name) or settings_art.DESCRIPTIONS.get(name) or ad_sprites.DESCRIPTIONS[name]
         lines.append(f"| `{name}` | {size} | {desc} |")
     return "\n".join(lines) + "\n"
 
@@ -140,6 +141,7 @@ def main():
         files["badge_%02d" % lv] = planes_frame.badge_svg(lv)
     files.update(sprites.all_sprites())
     files.update(settings_art.all_sprites())
+    files.update(ad_sprites.all_sprites())
     for name, text in sorted(files.items()):
         check(name, text)
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:

@@ -34,6 +34,12 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
     RenderTarget target;
     if (window_) {
         target.renderers = {renderer_};
+        // Shares from the game's share sheet land on the desktop's clipboard.
+        engine_.GetServices().application->SetClipboardWriter([](const std::string& text) {
+            if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+            Log::Warning(std::string("cannot write the clipboard: ") + SDL_GetError());
+            return false;
+        });
     } else {
         target.renderers = bandRenderers_;
         target.width = surface_->w;
@@ -50,6 +56,7 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
 }
 
 DesktopHost::~DesktopHost() {
+    if (window_) engine_.GetServices().application->SetClipboardWriter({});
     // The textures go before the renderer that made them.
     if (render_ && engine_.FindSystem<SdlRenderSystem>() == render_) render_->Detach();
     if (window_ && renderer_) SDL_DestroyRenderer(renderer_);

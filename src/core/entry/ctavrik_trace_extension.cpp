@@ -1,18 +1,17 @@
 #include "core/entry/ctavrik_trace_extension.h"
 
-#include "platform/static_reset.h"
-
 namespace pelorin {
 
-CtavrikTraceExtension::Hooks CtavrikTraceExtension::hooks;
-
-namespace {
-const bool resetRegistered = (StaticReset::Register([] { CtavrikTraceExtension::hooks = {}; }), true);
+void CtavrikTraceExtension::RecordEvent(const std::string& key, int count, bool isUnique) {
+    Entry::Run(&Hooks::RecordEvent, key, count, isUnique);
 }
 
-void CtavrikTraceExtension::RecordEvent(const std::string& key, int count, bool isUnique) {
-    (void)resetRegistered;
-    if (hooks.RecordEvent) hooks.RecordEvent(key, count, isUnique);
+void CtavrikTraceExtension::RecordEvent(const std::string& key, bool isUnique) {
+    Entry::Run(&Hooks::RecordEventOnce, key, isUnique);
+}
+
+void CtavrikTraceExtension::RecordEvent(const std::string& key, const Dictionary& dic, int count, bool isUnique) {
+    Entry::Run(&Hooks::RecordEventWith, key, dic, count, isUnique);
 }
 
 }  // namespace pelorin
