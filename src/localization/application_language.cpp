@@ -110,7 +110,7 @@ void ApplicationLanguage::Awake() {
                                      std::string(LanguageEnums::GetLanguageKey(LanguageEnums::LanguageId::English))}) {
         if (!share_instance->IsSupported(code)) continue;
         if (code != saved) {
-            Log::Warning("[ApplicationLanguage] the language \"" + saved + "\" of " + PlayerData::KeyDefaultLanguage +
+            Log::Warning("[ApplicationLanguage] the language " + Log::Quote(saved) + " of " + PlayerData::KeyDefaultLanguage +
                          " has no table; using \"" + code + "\"");
             PlayerData::DefaultLanguage = code;
         }

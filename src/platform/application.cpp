@@ -49,9 +49,16 @@ std::string Application::SystemLanguage() const {
 }
 
 void Application::OpenURL(const std::string& address) {
-    // An address that starts with '-' would reach xdg-open as an option.
-    if (address.empty() || address[0] == '-') {
-        Log::Warning("not opening the address '" + address + "': it is not an address");
+    // Only web pages: a file, a script or another program's scheme handed to the opener could run
+    // anything. (This also keeps out what would reach xdg-open as an option.)
+    auto hasScheme = [&](std::string_view scheme) {
+        if (address.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        return true;
+    };
+    if (!hasScheme("http://") && !hasScheme("https://")) {
+        Log::Warning("not opening the address " + Log::Quote(address) + ": only http: and https: addresses are opened");
         return;
     }
     // Spawned directly with the address as one argument: no shell ever sees it.
@@ -60,7 +67,7 @@ void Application::OpenURL(const std::string& address) {
     char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        Log::Warning("could not open " + address + ": xdg-open is not available");
+        Log::Warning("could not open " + Log::Quote(address) + ": xdg-open is not available");
         return;
     }
     // xdg-open may take a while to hand over to the browser; a detached thread waits for it so

@@ -22,6 +22,32 @@ void Log::Write(LogLevel level, const std::string& line) {
     }
 }
 
+std::string Log::Quote(std::string_view text, std::size_t most) {
+    std::string out = "\"";
+    std::size_t shown = std::min(text.size(), most);
+    for (std::size_t i = 0; i < shown; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02x", c);
+                    out += hex;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+    if (shown < text.size()) out += " (and " + std::to_string(text.size() - shown) + " bytes more)";
+    return out;
+}
+
 void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
 void Log::SetStderrEnabled(bool enabled) { stderrEnabled = enabled; }
 

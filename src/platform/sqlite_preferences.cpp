@@ -59,6 +59,10 @@ struct SqlitePreferences::Impl {
     sqlite3_stmt* hasStmt = nullptr;
     sqlite3_stmt* deleteStmt = nullptr;
     sqlite3_stmt* deleteAllStmt = nullptr;
+    sqlite3_stmt* beginStmt = nullptr;
+    sqlite3_stmt* commitStmt = nullptr;
+    sqlite3_stmt* rollbackStmt = nullptr;
+    bool inTransaction = false;
 
     // Background checkpoints run on a second connection, as WAL mode allows. Only one checkpoint
     // runs at a time, so Save() waits for a background one rather than skipping its own.
@@ -78,7 +82,8 @@ struct SqlitePreferences::Impl {
         }
         wake.notify_all();
         if (worker.joinable()) worker.join();
-        for (sqlite3_stmt* s : {getStmt, setIntStmt, setTextStmt, hasStmt, deleteStmt, deleteAllStmt})
+        for (sqlite3_stmt* s : {getStmt, setIntStmt, setTextStmt, hasStmt, deleteStmt, deleteAllStmt, beginStmt,
+                                commitStmt, rollbackStmt})
             sqlite3_finalize(s);
         if (db) {
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -143,11 +148,16 @@ struct SqlitePreferences::Impl {
         const char* upsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value";
         return Prepare("SELECT value FROM prefs WHERE key=?1", &getStmt) && Prepare(upsert, &setIntStmt) &&
                Prepare(upsert, &setTextStmt) && Prepare("SELECT 1 FROM prefs WHERE key=?1", &hasStmt) &&
-               Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) && Prepare("DELETE FROM prefs", &deleteAllStmt);
+               Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) && Prepare("DELETE FROM prefs", &deleteAllStmt) &&
+               // Immediate: the write lock is taken at the start, so the commit cannot be refused
+               // for a reader that got in between.
+               Prepare("BEGIN IMMEDIATE", &beginStmt) && Prepare("COMMIT", &commitStmt) &&
+               Prepare("ROLLBACK", &rollbackStmt);
     }
 
     void FinalizeStatements() {
-        for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &hasStmt, &deleteStmt, &deleteAllStmt}) {
+        for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &hasStmt, &deleteStmt, &deleteAllStmt, &beginStmt,
+                                 &commitStmt, &rollbackStmt}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -209,11 +219,28 @@ struct SqlitePreferences::Impl {
         wake.notify_one();
     }
 
-    void Run(sqlite3_stmt* s) {
+    bool Step(sqlite3_stmt* s, const char* what) {
         int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW) Log::Error(std::string("preferences write failed: ") + sqlite3_errmsg(db));
+        bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+        if (!ok) Log::Error(std::string("preferences ") + what + " failed: " + sqlite3_errmsg(db));
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
+        return ok;
+    }
+
+    void Run(sqlite3_stmt* s) {
+        Step(s, "write");
+        if (!inTransaction) Committed();
+    }
+
+    void Begin() { inTransaction = Step(beginStmt, "transaction start"); }
+
+    void Commit() {
+        if (!inTransaction) return;
+        inTransaction = false;
+        // A refused commit leaves the transaction open; it is undone, so the store keeps the
+        // last whole state rather than half of this one.
+        if (!Step(commitStmt, "commit") && !sqlite3_get_autocommit(db)) Step(rollbackStmt, "rollback");
         Committed();
     }
 };
@@ -313,6 +340,10 @@ void SqlitePreferences::DeleteKey(const std::string& key) {
 }
 
 void SqlitePreferences::DeleteAll() { impl_->Run(impl_->deleteAllStmt); }
+
+void SqlitePreferences::BeginTransaction() { impl_->Begin(); }
+
+void SqlitePreferences::CommitTransaction() { impl_->Commit(); }
 
 void SqlitePreferences::Save() {
     // Called on pause and quit: fold the journal into the main file so the save stands alone.

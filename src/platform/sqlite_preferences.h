@@ -31,6 +31,10 @@ public:
 
     struct Impl;
 
+protected:
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+
 private:
     explicit SqlitePreferences(std::string path);
     std::string path_;

@@ -101,7 +101,7 @@ TEST_F(EarningTest, ProfitTextShowsThreeDecimalsAboveUnitZero) {
     EXPECT_EQ(earning_->GetProfitPerSec(), "1.500K");
 }
 
-// The lap pays the rate times the lap time in single precision, after the multipliers; the
+// The lap pays the rate times the lap time in double precision, after the multipliers; the
 // balance is saved at once and the HUD coin text redrawn without animation.
 TEST_F(EarningTest, ALapPaysTheRateTimesTheLapTime) {
     struct Case {
@@ -113,7 +113,9 @@ TEST_F(EarningTest, ALapPaysTheRateTimesTheLapTime) {
     };
     const Case cases[] = {
         {5, 4, 0, 0, 20, 0},
-        {0.1f, 3, 0, 0, static_cast<double>(0.1f * 3.0f), 0},
+        {0.1f, 3, 0, 0, static_cast<double>(0.1f) * 3.0, 0},
+        // Two factors whose single-precision product is infinite still pay a finite amount.
+        {3e38f, 100, 0, 0, static_cast<double>(3e38f) * 100 / 1e39, 13},
         {250, 4, 1, 1, 2, 2},  // 1000 K doubled: 2 M
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // only the file store does (persistence, checkpoints, damaged files).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "testkit/commit_log.h"
 #include "testkit/temp_dir.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -112,6 +114,27 @@ TEST_P(PreferencesContract, HasDeleteAndDeleteAll) {
     EXPECT_EQ(p.GetInt("after"), 1);
 }
 
+TEST_P(PreferencesContract, WritesInsideNestedTransactionsReadBackAtOnceAndAfterwards) {
+    Preferences& p = *store;
+    {
+        Preferences::Transaction outer(p);
+        p.SetString("coins", "1.24");
+        {
+            Preferences::Transaction inner(p);
+            p.SetInt("unit", 1);
+            EXPECT_TRUE(p.InTransaction());
+        }
+        EXPECT_TRUE(p.InTransaction()) << "an inner scope does not end the outer one";
+        EXPECT_EQ(p.GetInt("unit"), 1);
+        p.DeleteKey("gone");
+    }
+    EXPECT_FALSE(p.InTransaction());
+    EXPECT_EQ(p.GetString("coins"), "1.24");
+    EXPECT_EQ(p.GetInt("unit"), 1);
+    p.SetInt("after", 2);  // back to one commit per write
+    EXPECT_EQ(p.GetInt("after"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     ::testing::Values(StoreMaker{"Memory", [](const TempDir&) { return std::make_unique<MemoryPreferences>(); }},
@@ -120,6 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
                                      return SqlitePreferences::Open((d / "prefs.db").string());
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoryPreferences, CommitsOncePerOutermostTransaction) {
+    testing::CommitLog p;
+    p.SetInt("a", 1);
+    {
+        Preferences::Transaction outer(p);
+        p.SetInt("b", 2);
+        {
+            Preferences::Transaction inner(p);
+            p.SetInt("c", 3);
+        }
+        p.SetInt("d", 4);
+        EXPECT_EQ(p.commits.size(), 1u) << "nothing is committed before the outer scope ends";
+    }
+    ASSERT_EQ(p.commits.size(), 2u);
+    EXPECT_EQ(p.commits[1].size(), 4u);
+}
 
 // --- The file store ----------------------------------------------------------------------
 
@@ -221,6 +261,42 @@ TEST(SqlitePreferences, WorkerCheckpointsInTheBackground) {
     }
     EXPECT_TRUE(grown) << "main file stayed at " << fs::file_size(path) << " bytes";
     EXPECT_EQ(p->GetString("key299"), row);
+}
+
+// A child process writes two keys in one transaction and dies with or without ending it; the
+// store it leaves holds both or neither, never one.
+TEST(SqlitePreferences, AProcessKilledInsideATransactionLeavesNoneOfItsWrites) {
+    for (bool endsScope : {false, true}) {
+        SCOPED_TRACE(endsScope ? "killed after the scope" : "killed inside the scope");
+        TempDir dir;
+        std::string path = (dir / "prefs.db").string();
+        {
+            auto p = SqlitePreferences::Open(path);
+            ASSERT_NE(p, nullptr);
+            p->SetString("coins", "999.5");
+            p->SetInt("unit", 0);
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto p = SqlitePreferences::Open(path);
+            if (!p) _exit(3);
+            {
+                Preferences::Transaction together(*p);
+                p->SetString("coins", "1.24");
+                p->SetInt("unit", 1);
+                if (!endsScope) _exit(0);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        auto p = SqlitePreferences::Open(path);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetString("coins"), endsScope ? "1.24" : "999.5");
+        EXPECT_EQ(p->GetInt("unit", -1), endsScope ? 1 : 0);
+    }
 }
 
 struct Damage {
