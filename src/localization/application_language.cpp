@@ -1,5 +1,7 @@
 #include "localization/application_language.h"
 
+#include <filesystem>
+
 #include "core/entry/action_manager_extension.h"
 #include "persistence/player_data.h"
 #include "platform/log.h"
@@ -88,6 +90,11 @@ std::string ApplicationLanguage::LoadLanguageTables(const Resources& resources) 
     (void)registered;
     Localization& package = Localization::Instance();
     if (std::string error = package.LoadAvailableLanguages(resources); !error.empty()) return error;
+    // Every other choice falls back to English: without its table the game would run with none.
+    const std::string english(LanguageEnums::GetLanguageKey(LanguageEnums::LanguageId::English));
+    if (!package.IsSupported(english))
+        return (std::filesystem::path(resources.PathOf("i18n")) / (english + ".json")).string() +
+               ": the English language table is missing or cannot be read";
     auto keys = FieldKeys();
     return package.FindMissingKey(keys);
 }
