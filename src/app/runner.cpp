@@ -103,7 +103,7 @@ int BootGame(Engine& engine, const Options& options) {
     PlayerData::Load();
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
-    if (options.bot) BotPlayer::Create(engine);
+    if (options.bot) BotPlayer::Create(engine).keepsPlanes = options.botKeepsPlanes;
     engine.Scenes().LoadScene(GameScenes::SceneInit);
     return 0;
 }

@@ -23,6 +23,8 @@ public:
 
     // What it has done, for tests and curiosity.
     int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
+    // Never throws a plane away (the durability test plays so: then nothing may lower the board).
+    bool keepsPlanes = false;
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
