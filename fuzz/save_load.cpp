@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "core/records/game_catalogue.h"
+#include "core/records/game_data.h"
 #include "headless/bot_player.h"
 #include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/localization/localization.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/static_reset.h"
@@ -47,11 +49,33 @@ std::unique_ptr<Preferences> StoreOf(std::string_view input) {
     return store;
 }
 
+// The shipped tables, read once: every run starts from a copy (reading them is most of a run).
+struct Shipped {
+    GameData data;
+    Localization languages;
+};
+
+const Shipped& ShippedTables() {
+    static const Shipped shipped = [] {
+        StaticReset::RunAll();
+        Resources resources;
+        resources.SetDataDir(PELORIN_DATA_DIR);
+        // The shipped data must load; a failure here is the target's own fault.
+        if (!GameCatalogue::Load(resources).empty() || !ApplicationLanguage::LoadLanguageTables(resources).empty())
+            std::abort();
+        return Shipped{GameData::Current(), Localization::Instance()};
+    }();
+    return shipped;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Log::SetStderrEnabled(false);
+    const Shipped& shipped = ShippedTables();
     StaticReset::RunAll();
+    GameData::Current() = shipped.data;
+    Localization::Instance() = shipped.languages;
     {
         Engine engine;
         Services& s = engine.GetServices();
@@ -62,9 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s.preferences = StoreOf(std::string_view(reinterpret_cast<const char*>(data), size));
         s.random.Seed(7);
         s.resources.SetDataDir(PELORIN_DATA_DIR);
-        // The shipped data must load; a failure here is the target's own fault.
-        if (!GameCatalogue::Load(s.resources).empty() || !ApplicationLanguage::LoadLanguageTables(s.resources).empty())
-            std::abort();
         PlayerData::Load();
         RegisterGameScenes(engine.Scenes());
         BotPlayer::Create(engine);
