@@ -1,10 +1,11 @@
-// kill_nine PELORIN SAVE_DIR [ROUNDS] [SEED]: plays the game with the headless bot on one save
+// kill_nine PELORIN SAVE_DIR [ROUNDS] [SEED] [--without-board]: plays the game with the headless bot on one save
 // directory and ends each run with SIGKILL at a seeded random moment. After every kill the store
 // must pass SQLite's integrity check, nothing may have been moved aside, and the player's coins,
 // level and the board's total value (a plane of level n counts 2^(n-1), which a merge of two
 // keeps) must not be below what the previous kill left. The bot plays without throwing planes
-// away (nothing in its play spends coins), so every fall is progress lost. Prints one line per
-// kill and the figures.
+// away (nothing in its play spends coins), so every fall is progress lost. --without-board leaves
+// the board's total out of the verdict (it is still printed). Prints one line per kill and the
+// figures.
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -78,8 +79,13 @@ bool Inspect(const fs::path& db, Progress& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool checkBoard = true;
+    if (argc > 1 && std::string(argv[argc - 1]) == "--without-board") {
+        checkBoard = false;
+        --argc;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kill_nine PELORIN SAVE_DIR [ROUNDS] [SEED]\n");
+        std::fprintf(stderr, "usage: kill_nine PELORIN SAVE_DIR [ROUNDS] [SEED] [--without-board]\n");
         return 2;
     }
     const std::string game = argv[1];
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
                     now.coins, now.level, now.board, now.planes);
         if (now.coins < last.coins) ok = Fail("the coins went back");
         if (now.level < last.level) ok = Fail("the level went back");
-        if (now.board < last.board) ok = Fail("the board's total went back");
+        if (checkBoard && now.board < last.board) ok = Fail("the board's total went back");
         last = now;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
