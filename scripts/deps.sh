@@ -11,9 +11,20 @@ PELORIN_PACKAGES=(
   xvfb xauth
 )
 
+# What ./fuzz.sh needs on top: clang with libFuzzer and the sanitizer runtimes.
+PELORIN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+pelorin_install_fuzz_deps() {
+  pelorin_install_packages "${PELORIN_FUZZ_PACKAGES[@]}"
+}
+
 pelorin_install_deps() {
+  pelorin_install_packages "${PELORIN_PACKAGES[@]}"
+}
+
+pelorin_install_packages() {
   local missing=()
-  for pkg in "${PELORIN_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi

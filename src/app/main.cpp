@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         ->check(kFinite & CLI::Range(0.0, 1.0e7));
     cli.add_option("--seed", options.seed, "Seed of the random source")->check(kSeed);
     cli.add_flag("--bot", options.bot, "Headless: let a bot play the board");
+    cli.add_flag("--bot-keeps-planes", options.botKeepsPlanes,
+                 "Headless bot: never throw a plane away, so the board's total value can only grow");
     cli.add_option("--save-dir", options.saveDir, "Directory of the save file (default: " + pelorin::DefaultSaveDirectory() + ")");
     cli.add_option("--data-dir", options.dataDir, "Directory of the game's data files")
         ->check(CLI::ExistingDirectory);
@@ -85,6 +87,10 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "pelorin: " << e.what() << "\n\n" << cli.help();
+        return 2;
+    }
+    if (options.botKeepsPlanes && !options.bot) {
+        std::cerr << "pelorin: --bot-keeps-planes needs --bot\n\n" << cli.help();
         return 2;
     }
     if (options.bot && !options.headless) {

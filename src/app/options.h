@@ -11,6 +11,7 @@ struct Options {
     std::optional<double> seconds;
     std::uint64_t seed = 1;
     bool bot = false;
+    bool botKeepsPlanes = false;
     std::string saveDir;
     std::string dataDir;
     std::string screenshot;

@@ -1,6 +1,12 @@
 #include "app/runner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -70,14 +76,18 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
         error = "cannot create the save directory " + dir + (ec ? ": " + ec.message() : "");
         return false;
     }
-    fs::path probe = fs::path(dir) / ".pelorin-write-test";
-    FILE* f = std::fopen(probe.c_str(), "w");
-    if (!f) {
-        error = "the save directory " + dir + " is not writable";
+    // A name of its own, created new and never through a link: whatever already lies in the
+    // directory (a link to some other file included) is left untouched.
+    static std::atomic<unsigned> serial{0};
+    fs::path probe = fs::path(dir) / (".pelorin-write-test-" + std::to_string(::getpid()) + "-" +
+                                      std::to_string(serial++) + "-" + std::to_string(std::time(nullptr)));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "the save directory " + dir + " is not writable: " + std::strerror(errno);
         return false;
     }
-    std::fclose(f);
-    fs::remove(probe, ec);
+    ::close(fd);
+    ::unlink(probe.c_str());
     return true;
 }
 
@@ -108,7 +118,7 @@ int BootGame(Engine& engine, const Options& options) {
     }
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
-    if (options.bot) BotPlayer::Create(engine);
+    if (options.bot) BotPlayer::Create(engine).keepsPlanes = options.botKeepsPlanes;
     if (!options.openPanel.empty()) PanelOpener::Create(engine, options.openPanel);
     engine.Scenes().LoadScene(GameScenes::SceneInit);
     return 0;
@@ -131,9 +141,10 @@ int Run(const Options& options, const Boot& boot) {
     services.random.Seed(options.seed);
     services.resources.SetDataDir(options.dataDir.empty() ? Resources::FindDataDir(options.executablePath)
                                                           : options.dataDir);
-    auto store = SqlitePreferences::Open((std::filesystem::path(saveDir) / "pelorin.db").string());
+    std::string storeError;
+    auto store = SqlitePreferences::Open((std::filesystem::path(saveDir) / "pelorin.db").string(), &storeError);
     if (!store) {
-        std::cerr << "pelorin: cannot open a save file in " << saveDir << "\n";
+        std::cerr << "pelorin: " << (storeError.empty() ? "cannot open a save file in " + saveDir : storeError) << "\n";
         return 1;
     }
     services.preferences = std::move(store);

@@ -11,7 +11,7 @@ const std::string& Unit::GetExtensionWithIndex(int id) const {
 
 Unit Unit::FromAsset(const AssetNode& root) {
     Unit table;
-    for (const AssetNode& e : root.Array("_UnitProperties")) table._UnitProperties.push_back({e.Int("Id"), e.Text("Extension")});
+    for (const AssetNode& e : root.Array("_UnitProperties")) table._UnitProperties.push_back({e.Int("Id", 0, 1000000), e.Text("Extension")});
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "flight/earning_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/game_manager.h"
 #include "core/records/item_node_data.h"
@@ -12,6 +13,7 @@
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "pools_audio/sound_manager_extension.h"
 
 namespace pelorin {
@@ -28,6 +30,11 @@ void EarningManager::Awake() {
 void EarningManager::GetRealEarning(double& value, int& unit) const {
     value = value + value * percentPlus;
     value = value + value * Contains::MultiRewardCoins + value * Contains::FlightMultiRewardCoins;
+    // Tables are checked at load so this cannot happen; were it to, no lap pays not-a-number.
+    if (!std::isfinite(value)) {
+        Log::Warning("[EarningManager] an earning came out not finite; it counts as 0");
+        value = 0;
+    }
     Helper::FixUnit(value, unit);
 }
 
@@ -75,8 +82,8 @@ std::string EarningManager::GetProfitPerSec() {
 }
 
 void EarningManager::PayLap(const ItemNodeData& data) {
-    // The product is taken in single precision, as the record holds it.
-    double coins = static_cast<double>(data.ProfitPerSec * data.PerCircleTime);
+    // In double precision: two large single-precision factors must not overflow to infinity.
+    double coins = static_cast<double>(data.ProfitPerSec) * static_cast<double>(data.PerCircleTime);
     int unit = data.ProfitPerSecUnit;
     GameManager* board = GameManager::InstanceAwake();
     Vector3 endLine = board ? board->GetPositionEndLine() : Vector3::Zero();

@@ -224,6 +224,7 @@ bool BotPlayer::Launch(GameManager& board) {
 bool BotPlayer::Discard(GameManager& board) {
     // Only when a full board holds back the gift box, and only where the trash is the board's
     // column 3 of the row above it.
+    if (keepsPlanes) return false;
     const UIGameManager* hud = UIGameManager::Instance.Get();
     const NodeComponent* trash = board._trashNode.Get();
     if (!hud || hud->_CurrentProcessTimeGetReward > 0 || board.IsFreeIndexGrid() || !trash || board._Column < 4)

@@ -28,6 +28,8 @@ public:
     int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
     int lessonMoves = 0, claimTaps = 0;
     int adsClosed = 0;  // house ad cards closed once they were done
+    // Never throws a plane away (the durability test plays so: then nothing may lower the board).
+    bool keepsPlanes = false;
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);

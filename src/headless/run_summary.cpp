@@ -34,9 +34,10 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-// The shortest text that reads back as the same double.
+// The shortest text that reads back as the same double; null (not a made-up 0) for a value that
+// is not a number or infinite, so a broken run shows.
 std::string Number(double value) {
-    if (!std::isfinite(value)) return "0";
+    if (!std::isfinite(value)) return "null";
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     return ec == std::errc() ? std::string(text, end) : "0";

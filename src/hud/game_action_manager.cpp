@@ -1,6 +1,8 @@
 #include "hud/game_action_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/entry/ctavrik_trace_extension.h"
@@ -41,18 +43,22 @@ void GameActionManager::Awake() {
 }
 
 void GameActionManager::SetExp(int exp) {
-    if (PlayerData::Level == GameConfig::_MaxLevel) return;
-    PlayerData::Exp += exp;
-    if (PlayerData::Exp >= Contains::ExpNeedReach) {
-        PlayerData::Exp -= Contains::ExpNeedReach;
-        LevelUp();
-    }
+    if (PlayerData::Level >= GameConfig::_MaxLevel) return;
+    // A new level and the experience left over are one state.
+    auto together = PlayerData::Together();
+    // Summed wide: a large gain on a large pool must not wrap around.
+    std::int64_t total = std::int64_t{PlayerData::Exp} + exp;
+    bool levelUp = total >= Contains::ExpNeedReach;
+    if (levelUp) total -= Contains::ExpNeedReach;
+    PlayerData::Exp = static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
+    if (levelUp) LevelUp();
     PlayerData::SaveExp();
     if (UIGameManager* hud = UIGameManager::InstanceAwake()) hud->UpdateTextExp();
 }
 
 void GameActionManager::LevelUp() {
-    PlayerData::Level = std::clamp(PlayerData::Level + 1, 0, GameConfig::_MaxLevel);
+    PlayerData::Level =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{PlayerData::Level} + 1, 0, GameConfig::_MaxLevel));
     PlayerData::SaveLevel();
     CtavrikTraceExtension::RecordEvent("PlayerLv" + std::to_string(PlayerData::Level), 1, true);
     if (UIGameManager* hud = UIGameManager::InstanceAwake()) hud->UpdateTextLevel();
@@ -120,6 +126,7 @@ void GameActionManager::Fly(const Flight& flight, Vector3 startPosition, Vector3
 }
 
 void GameActionManager::SetMultiRewardCoins(int time) {
+    auto together = PlayerData::Together();  // the window's start and its length
     if (PlayerData::TotalTimeMultiRewardCoins == 0) {
         PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
         PlayerData::SaveLastTimeMultiRewardCoins();
@@ -135,6 +142,7 @@ void GameActionManager::SetMultiRewardCoins(int time) {
 }
 
 void GameActionManager::SetDoubleMultiRewardCoins() {
+    auto together = PlayerData::Together();
     PlayerData::_LastTimeFlightMultiRewardCoins = Helper::GetUtcTimeString();
     PlayerData::SaveLastTimeFlightMultiRewardCoins();
     // The flight window is held to the coin bonus's 120 seconds as well.

@@ -1,5 +1,7 @@
 #include "localization/application_language.h"
 
+#include <filesystem>
+
 #include "core/entry/action_manager_extension.h"
 #include "persistence/player_data.h"
 #include "platform/log.h"
@@ -93,6 +95,11 @@ std::string ApplicationLanguage::LoadLanguageTables(const Resources& resources) 
     (void)registered;
     Localization& package = Localization::Instance();
     if (std::string error = package.LoadAvailableLanguages(resources); !error.empty()) return error;
+    // Every other choice falls back to English: without its table the game would run with none.
+    const std::string english(LanguageEnums::GetLanguageKey(LanguageEnums::LanguageId::English));
+    if (!package.IsSupported(english))
+        return (std::filesystem::path(resources.PathOf("i18n")) / (english + ".json")).string() +
+               ": the English language table is missing or cannot be read";
     auto keys = FieldKeys();
     return package.FindMissingKey(keys);
 }
@@ -115,7 +122,7 @@ void ApplicationLanguage::Awake() {
                                      std::string(LanguageEnums::GetLanguageKey(LanguageEnums::LanguageId::English))}) {
         if (!share_instance->IsSupported(code)) continue;
         if (code != saved) {
-            Log::Warning("[ApplicationLanguage] the language \"" + saved + "\" of " + PlayerData::KeyDefaultLanguage +
+            Log::Warning("[ApplicationLanguage] the language " + Log::Quote(saved) + " of " + PlayerData::KeyDefaultLanguage +
                          " has no table; using \"" + code + "\"");
             PlayerData::DefaultLanguage = code;
         }

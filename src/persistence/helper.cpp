@@ -1,8 +1,10 @@
 #include "persistence/helper.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/text_builder.h"
 #include "platform/clock.h"
@@ -28,10 +30,17 @@ double Thousandth(std::int64_t n) {
     return n < Thousandths::kCount ? table.power[n] : 0.0;
 }
 
+constexpr int kTopUnit = std::numeric_limits<int>::max();
+
+// A unit sum or difference held to what an int can hold.
+int UnitOf(std::int64_t unit) {
+    return static_cast<int>(std::clamp<std::int64_t>(unit, std::numeric_limits<int>::min(), kTopUnit));
+}
+
 template <class V>
 int FixUnitOf(V& value, int& unit) {
     // An infinite value would never shrink below the limit.
-    while (value > V(1000) && std::isfinite(value)) {
+    while (value > V(1000) && std::isfinite(value) && unit < kTopUnit) {
         value = value / V(1000);
         ++unit;
     }
@@ -48,14 +57,31 @@ V FixNumberOf(V& value, int& unit) {
     return value;
 }
 
-void AddScaled(double& value, int& unit, double a, int unitAdd) {
-    if (unit > unitAdd) {
-        value = value + Thousandth(std::int64_t{unit} - unitAdd) * a;
-    } else {
-        value = value * Thousandth(std::int64_t{unitAdd} - unit) + a;
-        unit = unitAdd;
+// An amount that came out as not a number or infinite is refused: the operation leaves its
+// result as it was (zero when that was not finite either), with a log line.
+bool Refused(double candidate, double& value, int& unit, const char* operation) {
+    if (std::isfinite(candidate)) return false;
+    Log::Warning(std::string("[Helper] ") + operation + " gave a value that is not finite; the amount is kept");
+    if (!std::isfinite(value)) {
+        value = 0;
+        unit = 0;
     }
-    FixUnitOf(value, unit);
+    return true;
+}
+
+void AddScaled(double& value, int& unit, double a, int unitAdd) {
+    double v;
+    int u = unit;
+    if (unit > unitAdd) {
+        v = value + Thousandth(std::int64_t{unit} - unitAdd) * a;
+    } else {
+        v = value * Thousandth(std::int64_t{unitAdd} - unit) + a;
+        u = unitAdd;
+    }
+    if (Refused(a, value, unit, "AddValue") || Refused(v, value, unit, "AddValue")) return;
+    FixUnitOf(v, u);
+    value = v;
+    unit = u;
 }
 
 }  // namespace
@@ -90,6 +116,10 @@ void Helper::MinusValue(double value, int unit, double valueMinus, int unitMinus
     }
     std::int64_t d = std::int64_t{unit} - unitMinus;
     double v = d <= 5 ? value - Thousandth(d) * valueMinus : value;
+    if (!std::isfinite(v)) {
+        Log::Warning("[Helper] MinusValue gave a value that is not finite; the amount is kept");
+        v = std::isfinite(value) ? value : 0;
+    }
     if (v < 0) {
         v = 0;
         unit = 0;
@@ -102,16 +132,30 @@ void Helper::MinusValue(double value, int unit, double valueMinus, int unitMinus
 
 void Helper::GetRealExchangeCoins(double& coins, int& unit, double exchange, int unitExchange,
                                   double _CoinExchange, int coinExchangeUnit) {
-    coins = exchange * _CoinExchange;
-    unit = unitExchange + coinExchangeUnit;
-    FixUnitOf(coins, unit);
+    double product = exchange * _CoinExchange;
+    int u = UnitOf(std::int64_t{unitExchange} + coinExchangeUnit);
+    if (!std::isfinite(product)) {
+        Log::Warning("[Helper] GetRealExchangeCoins gave a value that is not finite; it counts as 0");
+        product = 0;
+        u = 0;
+    }
+    FixUnitOf(product, u);
+    coins = product;
+    unit = u;
 }
 
 void Helper::GetTimesValue(double coins, int unit, double valueIn, int unitIn, double& valueOut,
                            int& unitOut) {
-    unitOut = unit - unitIn;
-    valueOut = coins / valueIn;
-    FixNumberOf(valueOut, unitOut);
+    int u = UnitOf(std::int64_t{unit} - unitIn);
+    double quotient = coins / valueIn;
+    if (!std::isfinite(quotient)) {
+        Log::Warning("[Helper] GetTimesValue gave a value that is not finite; it counts as 0");
+        quotient = 0;
+        u = 0;
+    }
+    FixNumberOf(quotient, u);
+    valueOut = quotient;
+    unitOut = u;
 }
 
 bool Helper::IsEqualOrSmaller(double valueBigger, int unitBigger, double valueSmaller,
@@ -143,7 +187,7 @@ std::optional<DateTime> Helper::TryParseUtcTimeString(std::string_view text) {
 
 DateTime Helper::ParseUtcTimeString(std::string_view text) {
     if (auto t = DateTime::TryParseSavedText(text)) return *t;
-    Log::Warning("[Helper] unreadable time text \"" + std::string(text) + "\", read as " +
+    Log::Warning("[Helper] unreadable time text " + Log::Quote(text) + ", read as " +
                  std::string(NeverTimeString));
     return DateTime::FromParts(2000, 1, 1);
 }

@@ -1,5 +1,6 @@
 #include "persistence/player_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,10 @@
 #include <string_view>
 
 #include "core/ids/language_enums.h"
+#include "core/records/game_catalogue.h"
+#include "core/records/item_node_group_data.h"
+#include "core/records/level_data.h"
+#include "core/unit.h"
 #include "persistence/helper.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -82,7 +87,39 @@ double ReadBalance(const Preferences& store, const std::string& key) {
         Mend(key, "is not a finite number", "0");
         return 0;
     }
+    if (value < 0) {  // nothing pays a balance below zero: damage
+        Mend(key, "is negative", "0");
+        return 0;
+    }
     return value;
+}
+
+// `value` when it lies in [low, high], else `fallback` with a log line.
+int InRange(const std::string& key, int value, std::int64_t low, std::int64_t high, int fallback) {
+    if (value >= low && value <= high) return value;
+    Mend(key, ("is outside " + std::to_string(low) + ".." + std::to_string(high)).c_str(), std::to_string(fallback));
+    return fallback;
+}
+
+// The largest experience any level asks for: a pool at a level that cannot be left keeps what was
+// left over when it was reached.
+int MostExp(const LevelData& levels) {
+    int most = 0;
+    for (const auto& row : levels._LevelProperties) most = std::max(most, row.LevelUpExp);
+    return most;
+}
+
+// A cell's saved plane level: -1 for none, else a level the plane table has. Anything else reads
+// as an empty cell.
+int ReadCellLevel(const Preferences& store, const std::string& key) {
+    int level = ReadInt(store, key, -1);
+    if (level == -1) return -1;
+    const ItemNodeGroupData* planes = GameCatalogue::GetTables().planes;
+    bool known = planes ? planes->GetDataItemWithLevel(level) && planes->GetDataItemWithLevel(level)->Level == level
+                        : level >= 1;
+    if (known) return level;
+    Mend(key, ("is " + std::to_string(level) + ", which is no plane level").c_str(), "-1 (an empty cell)");
+    return -1;
 }
 
 std::string ReadText(const Preferences& store, const std::string& key, const std::string& fallback) {
@@ -134,6 +171,7 @@ void PlayerData::Load() {
     TotalTimeSpeedUp = ReadInt(store, KeyTime, 0);
     TotalTimeMultiRewardCoins = ReadInt(store, KeyTotalTimeMultiRewardCoins, 0);
     Exp = ReadInt(store, KeyExp, 0);
+    CheckRanges();
 
     ShopItemProfitPercent.clear();
     int count = ReadInt(store, KeyTotalProfitCoefficientItemSaved, 0);
@@ -165,50 +203,62 @@ void PlayerData::Load() {
     TotalTimeFlightMultiRewardCoins = ReadInt(store, KeyTotalTimeFlightMultiRewardCoins, 0);
 }
 
-void PlayerData::SaveCoins() {
-    Preferences& store = Store();
-    if (std::trunc(Coins) != std::trunc(_LastCoinSaved)) {
-        store.SetString(KeyCoins, BalanceText(Coins));
-        _LastCoinSaved = Coins;
-    }
-    if (CoinUnit != _LastCoinUnitSaved) {
-        store.SetInt(KeyCoinsUnit, CoinUnit);
-        _LastCoinUnitSaved = CoinUnit;
+Preferences::Transaction PlayerData::Together() { return Preferences::Transaction(Store()); }
+
+namespace {
+
+// One balance and its unit, in one commit. A new unit always takes the value with it: the old
+// value under the new unit would be a thousand times off.
+void SaveBalance(Preferences& store, const std::string& valueKey, const std::string& unitKey, double value, int unit,
+                 double& lastValue, int& lastUnit, bool exact) {
+    bool unitMoved = unit != lastUnit;
+    bool valueMoved = exact ? value != lastValue : std::trunc(value) != std::trunc(lastValue);
+    if (!unitMoved && !valueMoved) return;
+    Preferences::Transaction together(store);
+    store.SetString(valueKey, PlayerData::BalanceText(value));
+    lastValue = value;
+    if (unitMoved) {
+        store.SetInt(unitKey, unit);
+        lastUnit = unit;
     }
 }
 
+}  // namespace
+
+void PlayerData::CheckRanges() {
+    const GameCatalogue::Tables tables = GameCatalogue::GetTables();
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    // Without the tables (tests of this class alone) only what no table can change is checked.
+    const std::int64_t topUnit = tables.units ? std::int64_t(tables.units->_UnitProperties.size()) : most;
+    CoinUnit = InRange(KeyCoinsUnit, CoinUnit, 0, topUnit, 0);
+    CocaUnit = InRange(KeyCocaUnit, CocaUnit, 0, topUnit, 0);
+    Diamonds = InRange(KeyDiamonds, Diamonds, 0, most, 0);
+    Level = InRange(KeyLevel, Level, 1, tables.levels ? tables.levels->GetMaxLevel() : most, 1);
+    std::int64_t need = most;
+    if (tables.levels) {
+        need = tables.levels->GetExpWithLevel(Level);
+        if (need <= 0) need = MostExp(*tables.levels);
+    }
+    Exp = InRange(KeyExp, Exp, 0, need, 0);
+    LastLevelUnlocked = InRange(KeyLevelUnlocked, LastLevelUnlocked, 1,
+                                tables.planes ? std::max(1, tables.planes->GetMaxLevel()) : most, 1);
+}
+
+void PlayerData::SaveCoins() {
+    SaveBalance(Store(), KeyCoins, KeyCoinsUnit, Coins, CoinUnit, _LastCoinSaved, _LastCoinUnitSaved, false);
+}
+
 void PlayerData::SaveCoca() {
-    Preferences& store = Store();
-    if (std::trunc(Coca) != std::trunc(_LastCocaSaved)) {
-        store.SetString(KeyCoca, BalanceText(Coca));
-        _LastCocaSaved = Coca;
-    }
-    if (CocaUnit != _LastCocaUnitSaved) {
-        store.SetInt(KeyCocaUnit, CocaUnit);
-        _LastCocaUnitSaved = CocaUnit;
-    }
+    SaveBalance(Store(), KeyCoca, KeyCocaUnit, Coca, CocaUnit, _LastCocaSaved, _LastCocaUnitSaved, false);
     Log::Debug("SaveCoca=> _LastCocaSaved:" + ShortText(_LastCocaSaved) +
                " _LastCocaUnitSaved:" + std::to_string(_LastCocaUnitSaved));
 }
 
 void PlayerData::SaveExactBalances() {
     Preferences& store = Store();
-    if (Coins != _LastCoinSaved) {
-        store.SetString(KeyCoins, BalanceText(Coins));
-        _LastCoinSaved = Coins;
-    }
-    if (CoinUnit != _LastCoinUnitSaved) {
-        store.SetInt(KeyCoinsUnit, CoinUnit);
-        _LastCoinUnitSaved = CoinUnit;
-    }
-    if (Coca != _LastCocaSaved) {
-        store.SetString(KeyCoca, BalanceText(Coca));
-        _LastCocaSaved = Coca;
-    }
-    if (CocaUnit != _LastCocaUnitSaved) {
-        store.SetInt(KeyCocaUnit, CocaUnit);
-        _LastCocaUnitSaved = CocaUnit;
-    }
+    Preferences::Transaction together(store);
+    SaveBalance(store, KeyCoins, KeyCoinsUnit, Coins, CoinUnit, _LastCoinSaved, _LastCoinUnitSaved, true);
+    SaveBalance(store, KeyCoca, KeyCocaUnit, Coca, CocaUnit, _LastCocaSaved, _LastCocaUnitSaved, true);
 }
 
 void PlayerData::SaveDiamonds() { Store().SetInt(KeyDiamonds, Diamonds); }
@@ -245,7 +295,7 @@ void PlayerData::SaveItemStatic(int item_level, int xColumn, int yRow) {
 }
 
 int PlayerData::LoadLevelItemStatic(int xColumn, int yRow) {
-    return ReadInt(Store(), FillKey(KeyItemStatic, xColumn, yRow), -1);
+    return ReadCellLevel(Store(), FillKey(KeyItemStatic, xColumn, yRow));
 }
 
 void PlayerData::SaveItemMoving(int item_level, int xColumn, int yRow) {
@@ -253,12 +303,14 @@ void PlayerData::SaveItemMoving(int item_level, int xColumn, int yRow) {
 }
 
 int PlayerData::LoadItemMoving(int xColumn, int yRow) {
-    return ReadInt(Store(), FillKey(KeyItemMoving, xColumn, yRow), -1);
+    return ReadCellLevel(Store(), FillKey(KeyItemMoving, xColumn, yRow));
 }
 
 void PlayerData::SaveItemProfitCoefficient(int itemLevel, int numberBuy) {
     if (itemLevel < 0) return;  // no plane level is negative
     Preferences& store = Store();
+    // The count of entries and the entry it adds agree.
+    Preferences::Transaction together(store);
     auto level = static_cast<std::size_t>(itemLevel);
     if (level < ShopItemProfitPercent.size()) {
         ShopItemProfitPercent[level] = numberBuy;

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "core/ids/tutorial_enums.h"
+#include "platform/preferences.h"
 
 namespace pelorin {
-
-class Preferences;
 
 class PlayerData {
 public:
@@ -77,11 +76,17 @@ public:
     // and "MissionProgress-{list}-{i}" (missions/mission_save.h).
 
     // Reads every value from the engine's preferences store. A stored value that cannot be what
-    // its key holds (not a number, not finite, a negative unit, beyond 32 bits) reads as the
-    // key's default, with a log line naming the key; the store itself is left as it is.
+    // its key holds (not a number, not finite, beyond 32 bits, a negative balance, a level,
+    // experience or unit outside what the loaded data tables allow) reads as the key's default,
+    // with a log line naming the key; the store itself is left as it is.
     static void Load();
 
-    static void SaveCoins();  // throttled
+    // Keys that must agree (a balance and its unit, a level and its experience, a timer's start
+    // and length, a drop's cells) are saved while one of these lives: they reach the store in
+    // one commit. Scopes nest.
+    static Preferences::Transaction Together();
+
+    static void SaveCoins();  // throttled; a new unit writes the value with it
     static void SaveCoca();   // throttled
     // Writes both balances exactly as they are (the game is paused or quits).
     static void SaveExactBalances();
@@ -102,7 +107,8 @@ public:
     static void SaveTotalTimeFlightMultiRewardCoins();
     static void SaveTotalItemMoving(int value);
 
-    // Board cells: the level of a cell's plane, -1 for none.
+    // Board cells: the level of a cell's plane, -1 for none. A saved level the plane table does
+    // not have reads as -1, with a log line naming the key.
     static void SaveItemStatic(int item_level, int xColumn, int yRow);
     static int LoadLevelItemStatic(int xColumn, int yRow);
     static void SaveItemMoving(int item_level, int xColumn, int yRow);
@@ -124,6 +130,8 @@ public:
 
 private:
     static Preferences& Store();
+    // Level, experience, units and balances within what the data tables allow.
+    static void CheckRanges();
 };
 
 }  // namespace pelorin

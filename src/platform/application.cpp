@@ -56,9 +56,10 @@ bool Application::IsWebAddress(const std::string& address) {
 }
 
 void Application::OpenURL(const std::string& address) {
-    // Only web pages: a file, a program's scheme or an option for xdg-open ("-...") is never handed on.
+    // Only web pages: a file, a script or another program's scheme handed to the opener could run
+    // anything. (This also keeps out what would reach xdg-open as an option.)
     if (!IsWebAddress(address)) {
-        Log::Warning("not opening the address '" + address + "': it is not an http(s) address");
+        Log::Warning("not opening the address " + Log::Quote(address) + ": only http: and https: addresses are opened");
         return;
     }
     // Spawned directly with the address as one argument: no shell ever sees it.
@@ -67,7 +68,7 @@ void Application::OpenURL(const std::string& address) {
     char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        Log::Warning("could not open " + address + ": xdg-open is not available");
+        Log::Warning("could not open " + Log::Quote(address) + ": xdg-open is not available");
         return;
     }
     // xdg-open may take a while to hand over to the browser; a detached thread waits for it so

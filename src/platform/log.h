@@ -3,6 +3,7 @@
 // behaviour); tests can capture them.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelorin {
@@ -18,6 +19,10 @@ public:
     static void Error(const std::string& line) { Write(LogLevel::Error, line); }
 
     // Lines below this level are dropped from stderr (captures still see them).
+    // Text from outside (the store, a file) as it may appear in a line: in double quotes, control
+    // characters, quotes and backslashes escaped, cut to `most` bytes with a note of what was left.
+    static std::string Quote(std::string_view text, std::size_t most = 200);
+
     static void SetMinimumLevel(LogLevel level);
     static void SetStderrEnabled(bool enabled);
 };

@@ -2,7 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -20,6 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCommitsPerCheckpoint = 256;
+constexpr std::chrono::milliseconds kFirstRetry{20}, kLastRetry{2000};
+constexpr int kFailuresToReport = 5;
 
 std::string UtcStamp() {
     std::time_t t = std::time(nullptr);
@@ -59,6 +68,11 @@ struct SqlitePreferences::Impl {
     sqlite3_stmt* hasStmt = nullptr;
     sqlite3_stmt* deleteStmt = nullptr;
     sqlite3_stmt* deleteAllStmt = nullptr;
+    sqlite3_stmt* beginStmt = nullptr;
+    sqlite3_stmt* commitStmt = nullptr;
+    sqlite3_stmt* rollbackStmt = nullptr;
+    bool inTransaction = false;
+    bool denied = false;
 
     // Background checkpoints run on a second connection, as WAL mode allows. Only one checkpoint
     // runs at a time, so Save() waits for a background one rather than skipping its own.
@@ -78,7 +92,8 @@ struct SqlitePreferences::Impl {
         }
         wake.notify_all();
         if (worker.joinable()) worker.join();
-        for (sqlite3_stmt* s : {getStmt, setIntStmt, setTextStmt, hasStmt, deleteStmt, deleteAllStmt})
+        for (sqlite3_stmt* s : {getStmt, setIntStmt, setTextStmt, hasStmt, deleteStmt, deleteAllStmt, beginStmt,
+                                commitStmt, rollbackStmt})
             sqlite3_finalize(s);
         if (db) {
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -92,13 +107,20 @@ struct SqlitePreferences::Impl {
         return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
     }
 
-    // Opens the file and checks that it reads as our store. False when it is damaged; `busy` is
-    // set when the file is merely locked by another program (then it is not damaged).
+    // Opens the file and checks that it reads as our store and takes writes. False when it does
+    // not; `busy` is set when the file is merely locked by another program, `denied` when the
+    // system refuses access to it (in neither case is it damaged).
     bool OpenAndCheck(std::string& why, bool& busy) {
         busy = false;
+        denied = false;
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             return Fail(why, busy);
         sqlite3_busy_timeout(db, 2000);
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            why = "the file is read-only";
+            denied = true;
+            return false;
+        }
         // Only reads until the file is known to be ours: a damaged or foreign file must be moved
         // aside exactly as it was found.
         if (!Exec("SELECT count(*) FROM sqlite_master")) return Fail(why, busy);
@@ -121,13 +143,22 @@ struct SqlitePreferences::Impl {
             // No declared type on value: a text such as "42" must stay text, not become a number.
             !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)") || !PrepareStatements())
             return Fail(why, busy);
+        // A store that opens but would refuse the first save is found now, not after a session
+        // of play that could not be kept.
+        if (!Exec("BEGIN IMMEDIATE")) return Fail(why, busy);
+        Exec("ROLLBACK");
         return true;
     }
 
     bool Fail(std::string& why, bool& busy) {
         int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
-        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        int primary = code & 0xff;
+        int err = db ? sqlite3_system_errno(db) : 0;
+        busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        denied = primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
+                 err == EACCES || err == EPERM || err == EROFS;
         why = db ? sqlite3_errmsg(db) : "cannot open";
+        if (err != 0 && denied) why += std::string(" (") + std::strerror(err) + ")";
         return false;
     }
 
@@ -143,11 +174,16 @@ struct SqlitePreferences::Impl {
         const char* upsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value";
         return Prepare("SELECT value FROM prefs WHERE key=?1", &getStmt) && Prepare(upsert, &setIntStmt) &&
                Prepare(upsert, &setTextStmt) && Prepare("SELECT 1 FROM prefs WHERE key=?1", &hasStmt) &&
-               Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) && Prepare("DELETE FROM prefs", &deleteAllStmt);
+               Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) && Prepare("DELETE FROM prefs", &deleteAllStmt) &&
+               // Immediate: the write lock is taken at the start, so the commit cannot be refused
+               // for a reader that got in between.
+               Prepare("BEGIN IMMEDIATE", &beginStmt) && Prepare("COMMIT", &commitStmt) &&
+               Prepare("ROLLBACK", &rollbackStmt);
     }
 
     void FinalizeStatements() {
-        for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &hasStmt, &deleteStmt, &deleteAllStmt}) {
+        for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &hasStmt, &deleteStmt, &deleteAllStmt, &beginStmt,
+                                 &commitStmt, &rollbackStmt}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -162,41 +198,72 @@ struct SqlitePreferences::Impl {
     void StartWorker() {
         worker = std::thread([this] {
             sqlite3* side = nullptr;
-            if (sqlite3_open_v2(path.c_str(), &side, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-                sqlite3_close(side);
-                return;
-            }
-            sqlite3_busy_timeout(side, 50);
+            int failures = 0;
+            auto backoff = kFirstRetry;
             std::unique_lock lock(mutex);
             while (!stopping) {
                 wake.wait(lock, [&] { return stopping || checkpointWanted; });
                 if (stopping) break;
                 checkpointWanted = false;
                 lock.unlock();
-                bool done = CheckpointFrom(side);
+                std::string why;
+                bool done = CheckpointFrom(side, why);
                 lock.lock();
-                // A busy file (a long write, a slow machine) is tried again shortly, not left for
-                // the next batch of commits.
-                if (!done && !stopping) {
-                    wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; });
-                    checkpointWanted = true;
+                if (done) {
+                    if (failures >= kFailuresToReport)
+                        Log::Info("background checkpoints of " + path + " work again");
+                    failures = 0;
+                    backoff = kFirstRetry;
+                    continue;
                 }
+                // A busy file (a long write, a slow machine) is tried again shortly rather than
+                // left for the next batch of commits; a file that keeps refusing is tried less
+                // and less often. Save() still folds the journal in on pause and quit.
+                ++failures;
+                if (failures == 1 || failures == kFailuresToReport)
+                    Log::Warning("background checkpoint of " + path + " failed (" + why + ")" +
+                                 (failures == 1 ? "; trying again"
+                                                : "; it keeps failing, tried again at most every " +
+                                                      std::to_string(kLastRetry.count()) + " ms"));
+                if (stopping) break;
+                wake.wait_for(lock, backoff, [&] { return stopping; });
+                backoff = std::min(backoff * 2, kLastRetry);
+                checkpointWanted = true;
             }
+            lock.unlock();
             sqlite3_close(side);
         });
     }
 
-    // One passive checkpoint through the worker's connection; false when it has to be tried again.
-    bool CheckpointFrom(sqlite3* side) {
+    // One passive checkpoint through the worker's connection, opened on first use (and again
+    // after it could not be); false with the reason when it has to be tried again.
+    bool CheckpointFrom(sqlite3*& side, std::string& why) {
         std::lock_guard one(checkpointMutex);
+        if (!side) {
+            // Never creates: the file is the game's, and a missing one is not to be replaced.
+            if (sqlite3_open_v2(path.c_str(), &side, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                why = std::string("its connection cannot open the file: ") + (side ? sqlite3_errmsg(side) : "no memory");
+                sqlite3_close(side);
+                side = nullptr;
+                return false;
+            }
+            sqlite3_busy_timeout(side, 50);
+        }
         // A connection learns that the file is in WAL mode on a read; until then a checkpoint
         // through it does nothing at all. The read is repeated each time, since a first read can
         // fail while the game's connection is busy writing.
-        if (sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(side, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            why = sqlite3_errmsg(side);
+            // The file may have gone from under the connection: open it afresh next time.
+            sqlite3_close(side);
+            side = nullptr;
             return false;
+        }
         int logFrames = 0, copiedFrames = 0;
         int rc = sqlite3_wal_checkpoint_v2(side, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
-        return rc == SQLITE_OK && logFrames >= 0;
+        if (rc == SQLITE_OK && logFrames >= 0) return true;
+        why = sqlite3_errmsg(side);
+        return false;
     }
 
     void Committed() {
@@ -209,11 +276,28 @@ struct SqlitePreferences::Impl {
         wake.notify_one();
     }
 
-    void Run(sqlite3_stmt* s) {
+    bool Step(sqlite3_stmt* s, const char* what) {
         int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW) Log::Error(std::string("preferences write failed: ") + sqlite3_errmsg(db));
+        bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+        if (!ok) Log::Error(std::string("preferences ") + what + " failed: " + sqlite3_errmsg(db));
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
+        return ok;
+    }
+
+    void Run(sqlite3_stmt* s) {
+        Step(s, "write");
+        if (!inTransaction) Committed();
+    }
+
+    void Begin() { inTransaction = Step(beginStmt, "transaction start"); }
+
+    void Commit() {
+        if (!inTransaction) return;
+        inTransaction = false;
+        // A refused commit leaves the transaction open; it is undone, so the store keeps the
+        // last whole state rather than half of this one.
+        if (!Step(commitStmt, "commit") && !sqlite3_get_autocommit(db)) Step(rollbackStmt, "rollback");
         Committed();
     }
 };
@@ -224,28 +308,63 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)),
 
 SqlitePreferences::~SqlitePreferences() = default;
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path) {
+namespace {
+
+// Why the store at `path` cannot be used although nothing is damaged, or "": the file, its
+// journal files or its directory are refused to this user, or a journal path is not a file.
+std::string AccessProblem(const std::string& path) {
+    struct stat st {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string journal = path + suffix;
+        if (lstat(journal.c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode)) return "the save file's journal " + journal + " is not a file";
+        if (access(journal.c_str(), R_OK | W_OK) != 0)
+            return "the save file's journal " + journal + " cannot be read and written: " + std::strerror(errno);
+    }
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK | W_OK) != 0)
+        return "the save file " + path + " cannot be read and written: " + std::strerror(errno);
+    std::string dir = fs::path(path).parent_path().string();
+    if (dir.empty()) dir = ".";
+    if (stat(dir.c_str(), &st) == 0 && access(dir.c_str(), W_OK | X_OK) != 0)
+        return "the save file " + path + " cannot be written: its directory " + dir + " takes no files (" +
+               std::strerror(errno) + ")";
+    return {};
+}
+
+// A new save is readable by its owner only; SQLite gives its journal files the same mode.
+void CreatePrivately(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* whyNot) {
+    auto refuse = [&](const std::string& message) -> std::unique_ptr<SqlitePreferences> {
+        Log::Error(message);
+        if (whyNot) *whyNot = message;
+        return nullptr;
+    };
+    // Refused access is not damage: such a file is never moved aside.
+    if (std::string problem = AccessProblem(path); !problem.empty())
+        return refuse(problem + "; it was left as it is");
+    CreatePrivately(path);
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(path));
     std::string why;
     bool busy = false;
     if (!store->impl_->OpenAndCheck(why, busy)) {
         store->impl_->Close();
         std::error_code ec;
-        if (busy) {
-            Log::Error("the save file " + path + " is in use by another program (" + why + "); it was left as it is");
-            return nullptr;
-        }
-        if (!fs::exists(fs::symlink_status(path, ec))) {
-            Log::Error("cannot create a save file at " + path + ": " + why);
-            return nullptr;
-        }
+        if (busy)
+            return refuse("the save file " + path + " is in use by another program (" + why + "); it was left as it is");
+        if (store->impl_->denied)
+            return refuse("the save file " + path + " cannot be written (" + why + "); it was left as it is");
+        if (!fs::exists(fs::symlink_status(path, ec))) return refuse("cannot create a save file at " + path + ": " + why);
         std::string aside = AsideName(path);
         fs::rename(path, aside, ec);
-        if (ec) {
-            Log::Error("the save file " + path + " cannot be read (" + why + ") and cannot be moved aside: " +
-                       ec.message());
-            return nullptr;
-        }
+        if (ec)
+            return refuse("the save file " + path + " cannot be read (" + why + ") and cannot be moved aside: " +
+                          ec.message());
         // The journal files belong to the damaged file: they go with it.
         for (const char* suffix : {"-wal", "-shm"}) {
             std::error_code ignored;
@@ -253,9 +372,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         }
         Log::Error("the save file " + path + " cannot be read (" + why + "); it was moved to " + aside +
                    " and a fresh save was started");
+        CreatePrivately(path);
         if (!store->impl_->OpenAndCheck(why, busy)) {
-            Log::Error("cannot create a save file at " + path + ": " + why);
-            return nullptr;
+            store->impl_->Close();
+            return refuse("cannot create a save file at " + path + ": " + why);
         }
     }
     store->impl_->StartWorker();
@@ -313,6 +433,10 @@ void SqlitePreferences::DeleteKey(const std::string& key) {
 }
 
 void SqlitePreferences::DeleteAll() { impl_->Run(impl_->deleteAllStmt); }
+
+void SqlitePreferences::BeginTransaction() { impl_->Begin(); }
+
+void SqlitePreferences::CommitTransaction() { impl_->Commit(); }
 
 void SqlitePreferences::Save() {
     // Called on pause and quit: fold the journal into the main file so the save stands alone.

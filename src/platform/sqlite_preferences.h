@@ -12,10 +12,13 @@ namespace pelorin {
 
 class SqlitePreferences : public Preferences {
 public:
-    // Opens or creates the store at `path`. A file that cannot be opened or read as a store is
-    // renamed to "<path>.corrupt-<UTC time>", a log line says so, and a fresh store is made.
-    // Returns null (with a log line) only when no store can be made at all.
-    static std::unique_ptr<SqlitePreferences> Open(const std::string& path);
+    // Opens or creates the store at `path` (a new file readable by its owner only). A file that
+    // cannot be read as a store is renamed to "<path>.corrupt-<UTC time>", a log line says so,
+    // and a fresh store is made. A file, journal or directory refused to this user, a journal path
+    // that is not a file, or a store that takes no writes is not damage: it is left as it is and
+    // the answer is null, as when no store can be made at all; the log line (also put in
+    // `whyNot`) names the file.
+    static std::unique_ptr<SqlitePreferences> Open(const std::string& path, std::string* whyNot = nullptr);
     ~SqlitePreferences() override;
 
     std::int64_t GetInt(const std::string& key, std::int64_t defaultValue = 0) const override;
@@ -30,6 +33,10 @@ public:
     const std::string& Path() const { return path_; }
 
     struct Impl;
+
+protected:
+    void BeginTransaction() override;
+    void CommitTransaction() override;
 
 private:
     explicit SqlitePreferences(std::string path);

@@ -5,10 +5,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 
 #include "app/runner.h"
 #include "testkit/temp_dir.h"
+#include "testkit/without_file_override.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/localization/localization.h"
@@ -135,6 +137,59 @@ TEST(AppRunner, UnusableSaveDirectoryIsExitCodeOne) {
     EXPECT_EQ(rc, 1);
     EXPECT_FALSE(booted);
     EXPECT_NE(err.find("cannot create the save directory " + o.saveDir), std::string::npos) << err;
+}
+
+// The directory's write probe never follows a link: the file a planted link points to keeps its
+// bytes (the old probe name truncated it).
+TEST(AppRunner, TheWriteProbeFollowsNoLink) {
+    TempDir dir;
+    fs::create_directory(dir / "saves");
+    std::ofstream(dir / "victim") << "keep me";
+    fs::create_symlink(dir / "victim", dir / "saves" / ".pelorin-write-test");
+    app::Options o = Headless(dir);
+    o.saveDir = (dir / "saves").string();
+    o.frames = 1;
+    EXPECT_EQ(app::Run(o, [](Engine&) {}), 0);
+    std::ifstream in(dir / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    int probes = 0;
+    for (auto& e : fs::directory_iterator(dir / "saves"))
+        if (e.path().filename().string().rfind(".pelorin-write-test-", 0) == 0) ++probes;
+    EXPECT_EQ(probes, 0) << "the probe is removed";
+}
+
+// A save that opens but cannot be written ends the start with exit code 1 and a message naming
+// it, instead of a session whose progress is lost; the file is left where and as it is.
+TEST(AppRunner, UnwritableSaveIsExitCodeOneNamingTheFile) {
+    TempDir dir;
+    fs::path db = dir / "pelorin.db";
+    {
+        auto store = SqlitePreferences::Open(db.string());
+        ASSERT_NE(store, nullptr);
+        store->SetString("PlayerCoins", "1240");
+    }
+    fs::permissions(db, fs::perms::owner_read);
+    fs::path err = dir / ".." / (dir.Path().filename().string() + "-stderr.txt");
+    int rc = testing::WithoutFileOverride([&] {
+        if (!std::freopen(err.c_str(), "w", stderr)) return 90;
+        app::Options o = Headless(dir);
+        o.frames = 1;
+        bool booted = false;
+        int code = app::Run(o, [&](Engine&) { booted = true; });
+        std::fflush(stderr);
+        return booted ? 91 : code;
+    });
+    std::ifstream in(err);
+    std::string message(std::istreambuf_iterator<char>(in), {});
+    fs::remove(err);
+    EXPECT_EQ(rc, 1) << message;
+    EXPECT_NE(message.find("pelorin: the save file " + db.string() + " cannot be"), std::string::npos) << message;
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    for (auto& e : fs::directory_iterator(dir / ""))
+        EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
+    auto store = SqlitePreferences::Open(db.string());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("PlayerCoins"), "1240");
 }
 
 TEST(AppRunner, DamagedSaveIsMovedAsideAndTheGameStarts) {

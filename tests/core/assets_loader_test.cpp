@@ -114,6 +114,7 @@ TEST(AssetsLoaderTest, BadFilesGiveAMessageNamingFileEntryAndProblem) {
         {"missing file", std::nullopt, {"the file is missing"}},
         {"malformed JSON", "{\"_Rows\": [\n  {\"Level\": 1,, }\n]}", {"malformed JSON at line 2, column 15"}},
         {"top level not an object", "[1, 2]", {"top level", "expected an object"}},
+        {"number beyond a double", "{\"_Rows\": [3E333]}", {"unreadable JSON: number overflow parsing '3E333'"}},
         {"table field not an array", "{\"_Rows\": {}}", {"top level, field \"_Rows\"", "expected an array"}},
         {"text for a number", with("\"Level\": 2", "\"Level\": \"two\""),
          {"_Rows[1] (\"Beta\"), field \"Level\"", "expected a whole number, found the text \"two\""}},

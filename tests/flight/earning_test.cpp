@@ -107,7 +107,7 @@ TEST_F(EarningTest, ProfitTextShowsThreeDecimalsAboveUnitZero) {
     EXPECT_EQ(earning_->GetProfitPerSec(), "1.500K");
 }
 
-// The lap pays the rate times the lap time in single precision, after the multipliers; the
+// The lap pays the rate times the lap time in double precision, after the multipliers; the
 // balance is saved at once and the HUD coin text redrawn without animation.
 TEST_F(EarningTest, ALapPaysTheRateTimesTheLapTime) {
     struct Case {
@@ -119,8 +119,11 @@ TEST_F(EarningTest, ALapPaysTheRateTimesTheLapTime) {
     };
     const Case cases[] = {
         {.profit = 5, .lap = 4, .unit = 0, .multi = 0, .balance = 20, .balanceUnit = 0},
-        {.profit = 0.1f, .lap = 3, .unit = 0, .multi = 0, .balance = static_cast<double>(0.1f * 3.0f),
+        {.profit = 0.1f, .lap = 3, .unit = 0, .multi = 0, .balance = static_cast<double>(0.1f) * 3.0,
          .balanceUnit = 0},
+        // Two factors whose single-precision product is infinite still pay a finite amount.
+        {.profit = 3e38f, .lap = 100, .unit = 0, .multi = 0, .balance = static_cast<double>(3e38f) * 100 / 1e39,
+         .balanceUnit = 13},
         // 1000 K doubled: 2 M
         {.profit = 250, .lap = 4, .unit = 1, .multi = 1, .balance = 2, .balanceUnit = 2},
     };

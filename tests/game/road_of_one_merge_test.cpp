@@ -65,7 +65,7 @@ TEST(RoadOfOneMergeAndOneLap, MergeLaunchLapsAndCallHome) {
     EXPECT_EQ(board._TextBaseActive->text, "1/" + std::to_string(board._MaxBaseActive));
 
     // The first lap ends at the end line within one lap time and pays profit x lap time.
-    const double lap = static_cast<double>(level2->ProfitPerSec * level2->PerCircleTime);
+    const double lap = static_cast<double>(level2->ProfitPerSec) * level2->PerCircleTime;
     const int lapFrames = static_cast<int>(level2->PerCircleTime * 60);
     int waited = 0;
     while (PlayerData::Coins == coins && waited < lapFrames + 60) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/game_config.h"
 #include "core/entry/equipment_manager_extension.h"
 #include "hud/hud_fixture.h"
+#include "testkit/commit_log.h"
 #include "pools_audio/pool_extension.h"
 
 namespace pelorin::testing {
@@ -100,6 +103,32 @@ TEST_F(RewardEffectsTest, ALevelUpGrowsTheBoardAndTheFlightSlots) {
     ASSERT_NE(plane, nullptr);
     EXPECT_EQ(plane->GetPosition(), board_->GetPositionWithIndex(0, 0)) << "the plane moved with its cell";
     EXPECT_EQ(events_, std::vector<std::string>{"PlayerLv2 1 unique"});
+}
+
+// The new level and the experience left over reach the store in one commit, and no pool however
+// large wraps around.
+TEST_F(RewardEffectsTest, ALevelUpIsOneCommitAndExperienceNeverWraps) {
+    auto log = std::make_unique<CommitLog>();
+    CommitLog& commits = *log;
+    world_.GetEngine().GetServices().preferences = std::move(log);
+    Build();
+    PlayerData::Level = 1;
+    PlayerData::Exp = 90;
+    app_->LoadLevelParameter();
+    commits.commits.clear();
+    effects_->SetExp(30);
+    ASSERT_EQ(commits.commits.size(), 1u);
+    EXPECT_EQ(CommitLog::IntIn(commits.commits[0], PlayerData::KeyLevel), 2);
+    EXPECT_EQ(CommitLog::IntIn(commits.commits[0], PlayerData::KeyExp), 20);
+
+    PlayerData::Exp = std::numeric_limits<int>::max() - 5;
+    effects_->SetExp(100);
+    EXPECT_EQ(PlayerData::Level, 3);
+    EXPECT_GE(PlayerData::Exp, 0);
+    PlayerData::Level = std::numeric_limits<int>::max();
+    GameConfig::_MaxLevel = std::numeric_limits<int>::max();
+    effects_->LevelUp();
+    EXPECT_EQ(PlayerData::Level, std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardEffectsTest, TheLevelUpEventNamesTheNewLevel) {

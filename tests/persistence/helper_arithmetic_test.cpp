@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "persistence/helper.h"
@@ -143,6 +144,49 @@ TEST(HelperNormalise, DamagedAmountsEndTheLoops) {
     u = -3;
     Helper::FixNumber(v, u);
     EXPECT_EQ(u, -3);
+}
+
+// Nothing an operation returns is not-a-number or infinite, and no unit wraps around: a refused
+// addition keeps the amount it had; a product or quotient that overflows counts as zero.
+TEST(HelperNormalise, NoOperationMakesANonFiniteAmountOrWrapsTheUnit) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int top = std::numeric_limits<int>::max();
+    struct Add {
+        Amount start;
+        double add;
+        int addUnit;
+        double times;
+        Amount want;
+    };
+    const Add adds[] = {
+        {{5, 1}, inf, 0, 1, {5, 1}},
+        {{5, 1}, nan, 2, 1, {5, 1}},
+        {{5, 0}, 1e300, 0, 1e300, {5, 0}},      // the product of the addend overflows
+        {{5, 0}, 1.7e308, 0, 1, {170, 102}},     // large but finite: normalised
+        {{900, 0}, 1.7e308, 0, 1.5, {900, 0}},   // 1.5 x 1.7e308 is beyond a double
+    };
+    for (const Add& a : adds) {
+        Amount got = a.start;
+        Helper::AddValue(got.value, got.unit, a.add, a.addUnit, a.times);
+        EXPECT_TRUE(std::isfinite(got.value));
+        EXPECT_EQ(got.unit, a.want.unit);
+        EXPECT_NEAR(got.value, a.want.value, 1e-9 * a.want.value);
+    }
+    double v = 1e300, out = 0;
+    int u = top - 1, outUnit = 0;
+    Helper::FixUnit(v, u);  // would step past the largest unit
+    EXPECT_EQ(u, top);
+    Helper::GetRealExchangeCoins(v, u, 1e300, top, 1e300, 5);
+    ExpectAmount({v, u}, {0, 0}, "an overflowing product");
+    Helper::GetRealExchangeCoins(v, u, 2, top, 3, 5);
+    EXPECT_EQ(u, top) << "the unit sum is held to what an int holds";
+    Helper::GetTimesValue(5, 0, 0, 0, out, outUnit);
+    ExpectAmount({out, outUnit}, {0, 0}, "a division by zero");
+    Helper::GetTimesValue(5, std::numeric_limits<int>::min(), 1, 5, out, outUnit);
+    EXPECT_TRUE(std::isfinite(out));
+    Helper::MinusValue(nan, 1, 1, 1, out, outUnit);
+    EXPECT_TRUE(std::isfinite(out));
 }
 
 TEST(HelperProductQuotient, CocaExchange) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/records/game_catalogue.h"
+#include "core/records/level_data.h"
 #include "persistence/player_data.h"
 #include "testkit/test_world.h"
 
@@ -161,6 +164,96 @@ TEST(PlayerDataLoad, DamagedValuesFallBackToTheirDefaults) {
         else
             EXPECT_EQ(p.GetInt(c.key, -999), std::get<std::int64_t>(c.stored));
     }
+}
+
+// With the shipped tables loaded (40 player levels, 40 plane levels, 56 unit suffixes): values
+// outside what they allow read as the default with a log line naming the key.
+TEST(PlayerDataLoad, ValuesOutsideTheTablesFallBackToTheirDefaults) {
+    struct Case {
+        const char* key;
+        std::int64_t stored;
+        int* field;
+        int expected;
+    };
+    const std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    const std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {
+        {"PlayerLevel", 0, &PlayerData::Level, 1},
+        {"PlayerLevel", -5, &PlayerData::Level, 1},
+        {"PlayerLevel", 41, &PlayerData::Level, 1},
+        {"PlayerLevel", high, &PlayerData::Level, 1},
+        {"PlayerLevel", low, &PlayerData::Level, 1},
+        {"PlayerExp", -1, &PlayerData::Exp, 0},
+        {"PlayerExp", high, &PlayerData::Exp, 0},
+        {"PlayerCoinsUnit", 57, &PlayerData::CoinUnit, 0},
+        {"PlayerCocaUnit", high, &PlayerData::CocaUnit, 0},
+        {"PlayerDiamonds", -3, &PlayerData::Diamonds, 0},
+        {"PlayerLevelUnlocked", 0, &PlayerData::LastLevelUnlocked, 1},
+        {"PlayerLevelUnlocked", 41, &PlayerData::LastLevelUnlocked, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        TestWorld world;
+        ASSERT_EQ(GameCatalogue::Load(world.GetEngine().GetServices().resources), "");
+        world.Prefs().SetInt(c.key, c.stored);
+        PlayerData::Load();
+        EXPECT_EQ(*c.field, c.expected);
+        EXPECT_TRUE(world.Logs().ContainsSubstring(std::string("PlayerData: the stored value of ") + c.key + " "));
+    }
+    // The edges of the ranges load as they are.
+    TestWorld world;
+    ASSERT_EQ(GameCatalogue::Load(world.GetEngine().GetServices().resources), "");
+    const int need = GameCatalogue::GetTables().levels->GetExpWithLevel(2);
+    Preferences& p = world.Prefs();
+    p.SetInt("PlayerLevel", 2);
+    p.SetInt("PlayerExp", need);
+    p.SetInt("PlayerCoinsUnit", 56);
+    p.SetInt("PlayerLevelUnlocked", 40);
+    PlayerData::Load();
+    EXPECT_EQ(PlayerData::Level, 2);
+    EXPECT_EQ(PlayerData::Exp, need);
+    EXPECT_EQ(PlayerData::CoinUnit, 56);
+    EXPECT_EQ(PlayerData::LastLevelUnlocked, 40);
+    EXPECT_FALSE(world.Logs().ContainsSubstring("PlayerData: the stored value of"));
+    p.SetInt("PlayerExp", need + 1);
+    PlayerData::Load();
+    EXPECT_EQ(PlayerData::Exp, 0);
+}
+
+TEST(PlayerDataLoad, NegativeBalancesAreDamage) {
+    for (const char* key : {"PlayerCoins", "PlayerCoca"}) {
+        TestWorld world;
+        world.Prefs().SetString(key, "-1240.5");
+        PlayerData::Load();
+        EXPECT_EQ(PlayerData::Coins, 0);
+        EXPECT_EQ(PlayerData::Coca, 0);
+        EXPECT_TRUE(world.Logs().ContainsSubstring(std::string("PlayerData: the stored value of ") + key + " is negative"));
+    }
+}
+
+// A cell's saved plane level that the plane table does not have is an empty cell, not the top
+// plane; the log line names the key.
+TEST(PlayerDataLoad, CellLevelsOutsideThePlaneTableReadAsEmpty) {
+    const std::int64_t levels[] = {0, -5, 41, 999, std::int64_t{1} << 31, -(std::int64_t{1} << 31), -2};
+    for (std::int64_t level : levels) {
+        SCOPED_TRACE(level);
+        TestWorld world;
+        ASSERT_EQ(GameCatalogue::Load(world.GetEngine().GetServices().resources), "");
+        world.Prefs().SetInt("ItemStatic-1-2", level);
+        world.Prefs().SetInt("ItemMoving-1-2", level);
+        EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 2), -1);
+        EXPECT_EQ(PlayerData::LoadItemMoving(1, 2), -1);
+        EXPECT_TRUE(world.Logs().ContainsSubstring("PlayerData: the stored value of ItemStatic-1-2 "));
+        EXPECT_TRUE(world.Logs().ContainsSubstring("PlayerData: the stored value of ItemMoving-1-2 "));
+    }
+    TestWorld world;
+    ASSERT_EQ(GameCatalogue::Load(world.GetEngine().GetServices().resources), "");
+    for (int level : {1, 17, 40}) {
+        world.Prefs().SetInt("ItemStatic-0-0", level);
+        EXPECT_EQ(PlayerData::LoadLevelItemStatic(0, 0), level);
+    }
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(3, 3), -1);
+    EXPECT_FALSE(world.Logs().ContainsSubstring("ItemStatic-0-0"));
 }
 
 TEST(PlayerDataLoad, BalanceTextsReadBackExactly) {

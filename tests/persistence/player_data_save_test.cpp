@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persistence/player_data.h"
+#include "testkit/commit_log.h"
 #include "testkit/test_world.h"
 
 namespace pelorin {
@@ -49,8 +50,8 @@ TEST(PlayerDataSave, BalancesAreWrittenOnlyWhenTheWholePartOrTheUnitMoves) {
          .unitWritten = false},
         {.fromValue = 999.9, .fromUnit = 0, .toValue = 1.0002, .toUnit = 1, .valueWritten = true,
          .unitWritten = true},
-        // same whole part, new unit
-        {.fromValue = 5.5, .fromUnit = 1, .toValue = 5.7, .toUnit = 2, .valueWritten = false,
+        // same whole part, new unit: the value goes with it
+        {.fromValue = 5.5, .fromUnit = 1, .toValue = 5.7, .toUnit = 2, .valueWritten = true,
          .unitWritten = true},
         // going down counts too
         {.fromValue = 13.9, .fromUnit = 2, .toValue = 12.1, .toUnit = 2, .valueWritten = true,
@@ -93,6 +94,55 @@ TEST(PlayerDataSave, ThrottlingComparesWithTheLastWrite) {
     PlayerData::SaveCoins();
     EXPECT_EQ(StoredBalance(world.Prefs(), "PlayerCoins"), 13.05);
     EXPECT_EQ(PlayerData::_LastCoinSaved, 13.05);
+}
+
+// A value and its unit reach the store in one commit: no moment holds the new value under the
+// old unit (a thousandth of the balance) or the other way round.
+TEST(PlayerDataSave, NoCommitHoldsABalanceWithTheOtherStatesUnit) {
+    struct Step {
+        double value;
+        int unit;
+    };
+    const Step steps[] = {{999.9, 0}, {1.0002, 1}, {998.0, 1}, {1.24, 2}, {200.0, 1}, {5.5, 0}};
+    for (const Balance& b : kBalances) {
+        SCOPED_TRACE(b.name);
+        TestWorld world;
+        auto log = std::make_unique<testing::CommitLog>();
+        testing::CommitLog& commits = *log;
+        world.GetEngine().GetServices().preferences = std::move(log);
+        PlayerData::Load();
+        for (const Step& s : steps) {
+            *b.value = s.value;
+            *b.unit = s.unit;
+            b.save();
+        }
+        *b.value = 7.25;
+        *b.unit = 3;
+        PlayerData::SaveExactBalances();
+        ASSERT_FALSE(commits.commits.empty());
+        for (const auto& state : commits.commits) {
+            std::string text = testing::CommitLog::TextIn(state, b.valueKey);
+            std::int64_t unit = testing::CommitLog::IntIn(state, b.unitKey, 0);
+            double value = -1;
+            if (text == "<none>") continue;
+            ASSERT_TRUE(PlayerData::TryParseBalance(text, value));
+            bool whole = value == 7.25 ? unit == 3 : false;
+            for (const Step& s : steps) whole = whole || (value == s.value && unit == s.unit);
+            EXPECT_TRUE(whole) << "a commit holds " << text << " at unit " << unit;
+        }
+    }
+}
+
+TEST(PlayerDataSave, AShopCountAndTheListLengthAreOneCommit) {
+    TestWorld world;
+    auto log = std::make_unique<testing::CommitLog>();
+    testing::CommitLog& commits = *log;
+    world.GetEngine().GetServices().preferences = std::move(log);
+    PlayerData::Load();
+    PlayerData::SaveItemProfitCoefficient(3, 2);
+    ASSERT_EQ(commits.commits.size(), 1u);
+    EXPECT_EQ(testing::CommitLog::IntIn(commits.commits[0], "ShopTotalBuyTimeSaved"), 4);
+    EXPECT_EQ(testing::CommitLog::IntIn(commits.commits[0], "ShopBuyTimeItem-3"), 2);
 }
 
 TEST(PlayerDataSave, SaveCocaWritesItsDiagnosticLine) {

@@ -104,5 +104,20 @@ TEST(HelperUtcTime, ReadsLooserWrittenFormsAndRefusesDamagedOnes) {
     EXPECT_TRUE(world.Logs().ContainsSubstring("not a time"));
 }
 
+// A damaged time text from the store reaches the log escaped and cut: no terminal control
+// sequence, no line break, no flood.
+TEST(HelperUtcTime, ADamagedTextReachesTheLogEscapedAndCut) {
+    pelorin::testing::TestWorld world;
+    std::string stored = "\x1b[2J\nPlayerCoins=0\r" + std::string(5000, '9');
+    Helper::ParseUtcTimeString(stored);
+    ASSERT_EQ(world.Logs().Lines().size(), 1u);
+    const std::string& line = world.Logs().Lines()[0].text;
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    EXPECT_NE(line.find("\\x1b[2J\\nPlayerCoins=0\\r"), std::string::npos) << line;
+    EXPECT_LT(line.size(), 400u);
+}
+
 }  // namespace
 }  // namespace pelorin

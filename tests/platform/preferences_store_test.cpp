@@ -2,6 +2,7 @@
 // only the file store does (persistence, checkpoints, damaged files).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include <set>
 #include <thread>
 
+#include "testkit/commit_log.h"
 #include "testkit/temp_dir.h"
+#include "testkit/without_file_override.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/sqlite_preferences.h"
@@ -112,6 +115,27 @@ TEST_P(PreferencesContract, HasDeleteAndDeleteAll) {
     EXPECT_EQ(p.GetInt("after"), 1);
 }
 
+TEST_P(PreferencesContract, WritesInsideNestedTransactionsReadBackAtOnceAndAfterwards) {
+    Preferences& p = *store;
+    {
+        Preferences::Transaction outer(p);
+        p.SetString("coins", "1.24");
+        {
+            Preferences::Transaction inner(p);
+            p.SetInt("unit", 1);
+            EXPECT_TRUE(p.InTransaction());
+        }
+        EXPECT_TRUE(p.InTransaction()) << "an inner scope does not end the outer one";
+        EXPECT_EQ(p.GetInt("unit"), 1);
+        p.DeleteKey("gone");
+    }
+    EXPECT_FALSE(p.InTransaction());
+    EXPECT_EQ(p.GetString("coins"), "1.24");
+    EXPECT_EQ(p.GetInt("unit"), 1);
+    p.SetInt("after", 2);  // back to one commit per write
+    EXPECT_EQ(p.GetInt("after"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     ::testing::Values(StoreMaker{"Memory", [](const TempDir&) { return std::make_unique<MemoryPreferences>(); }},
@@ -120,6 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
                                      return SqlitePreferences::Open((d / "prefs.db").string());
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoryPreferences, CommitsOncePerOutermostTransaction) {
+    testing::CommitLog p;
+    p.SetInt("a", 1);
+    {
+        Preferences::Transaction outer(p);
+        p.SetInt("b", 2);
+        {
+            Preferences::Transaction inner(p);
+            p.SetInt("c", 3);
+        }
+        p.SetInt("d", 4);
+        EXPECT_EQ(p.commits.size(), 1u) << "nothing is committed before the outer scope ends";
+    }
+    ASSERT_EQ(p.commits.size(), 2u);
+    EXPECT_EQ(p.commits[1].size(), 4u);
+}
 
 // --- The file store ----------------------------------------------------------------------
 
@@ -149,9 +190,9 @@ std::string PeekText(const fs::path& db, const std::string& key) {
     return out;
 }
 
-std::vector<fs::path> AsideFiles(const TempDir& dir, const std::string& name) {
+std::vector<fs::path> AsideFiles(const fs::path& dir, const std::string& name) {
     std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(dir.Path())) {
+    for (auto& e : fs::directory_iterator(dir)) {
         std::string f = e.path().filename().string();
         if (f.rfind(name + ".corrupt-", 0) == 0 && f.find("-wal") == std::string::npos &&
             f.find("-shm") == std::string::npos)
@@ -160,6 +201,8 @@ std::vector<fs::path> AsideFiles(const TempDir& dir, const std::string& name) {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+std::vector<fs::path> AsideFiles(const TempDir& dir, const std::string& name) { return AsideFiles(dir.Path(), name); }
 
 TEST(SqlitePreferences, ValuesOutliveTheStoreInWalMode) {
     TempDir dir;
@@ -221,6 +264,42 @@ TEST(SqlitePreferences, WorkerCheckpointsInTheBackground) {
     }
     EXPECT_TRUE(grown) << "main file stayed at " << fs::file_size(path) << " bytes";
     EXPECT_EQ(p->GetString("key299"), row);
+}
+
+// A child process writes two keys in one transaction and dies with or without ending it; the
+// store it leaves holds both or neither, never one.
+TEST(SqlitePreferences, AProcessKilledInsideATransactionLeavesNoneOfItsWrites) {
+    for (bool endsScope : {false, true}) {
+        SCOPED_TRACE(endsScope ? "killed after the scope" : "killed inside the scope");
+        TempDir dir;
+        std::string path = (dir / "prefs.db").string();
+        {
+            auto p = SqlitePreferences::Open(path);
+            ASSERT_NE(p, nullptr);
+            p->SetString("coins", "999.5");
+            p->SetInt("unit", 0);
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto p = SqlitePreferences::Open(path);
+            if (!p) _exit(3);
+            {
+                Preferences::Transaction together(*p);
+                p->SetString("coins", "1.24");
+                p->SetInt("unit", 1);
+                if (!endsScope) _exit(0);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        auto p = SqlitePreferences::Open(path);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetString("coins"), endsScope ? "1.24" : "999.5");
+        EXPECT_EQ(p->GetInt("unit", -1), endsScope ? 1 : 0);
+    }
 }
 
 struct Damage {
@@ -307,6 +386,110 @@ TEST(SqlitePreferences, SecondDamagedFileDoesNotOverwriteTheFirst) {
     std::set<std::string> contents{ReadFile(aside[0]), ReadFile(aside[1])};
     EXPECT_EQ(contents.count("first damaged file, long enough to be looked at by the store........"), 1u);
     EXPECT_EQ(contents.count("second damaged file, long enough to be looked at by the store......."), 1u);
+}
+
+// A store that cannot be written is refused at once, naming the file; refused access is never
+// taken for damage, so nothing is moved aside and the file keeps its bytes.
+TEST(SqlitePreferences, RefusedAccessIsNotDamageAndIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& dir, const fs::path& db)> make;
+        const char* named;  // what the message names
+    };
+    const Case cases[] = {
+        {"read-only file", [](const fs::path&, const fs::path& db) { fs::permissions(db, fs::perms::owner_read); },
+         "prefs.db"},
+        {"unreadable file", [](const fs::path&, const fs::path& db) { fs::permissions(db, fs::perms::none); },
+         "prefs.db"},
+        {"read-only directory",
+         [](const fs::path& dir, const fs::path&) {
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "prefs.db"},
+        {"journal is a directory", [](const fs::path&, const fs::path& db) { fs::create_directory(db.string() + "-wal"); },
+         "prefs.db-wal is not a file"},
+        {"shared memory is a directory",
+         [](const fs::path&, const fs::path& db) { fs::create_directory(db.string() + "-shm"); }, "prefs.db-shm is not a file"},
+        {"unreadable journal",
+         [](const fs::path&, const fs::path& db) {
+             std::ofstream(db.string() + "-wal").close();
+             fs::permissions(db.string() + "-wal", fs::perms::none);
+         },
+         "prefs.db-wal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::path db = dir / "prefs.db";
+        {
+            auto p = SqlitePreferences::Open(db.string());
+            ASSERT_NE(p, nullptr);
+            p->SetString("coins", "1240");
+        }
+        const std::string before = ReadFile(db);
+        fs::path inside = dir / "saves";  // a directory of its own, so the parent stays usable
+        fs::create_directory(inside);
+        fs::rename(db, inside / "prefs.db");
+        db = inside / "prefs.db";
+        c.make(inside, db);
+        int rc = testing::WithoutFileOverride([&] {
+            std::string why;
+            LogCapture logs;
+            auto p = SqlitePreferences::Open(db.string(), &why);
+            if (p) return 1;
+            if (why.find(c.named) == std::string::npos) return 2;
+            return logs.ContainsSubstring(why) ? 0 : 3;
+        });
+        fs::permissions(inside, fs::perms::owner_all);
+        fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(rc, 0) << "1: the store opened, 2: the message does not name " << c.named << ", 3: no log line";
+        EXPECT_TRUE(AsideFiles(inside, "prefs.db").empty()) << "a refused file was moved aside";
+        EXPECT_TRUE(ReadFile(db) == before);
+        fs::remove_all(db.string() + "-wal");
+        fs::remove_all(db.string() + "-shm");
+        auto again = SqlitePreferences::Open(db.string());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->GetString("coins"), "1240");
+    }
+}
+
+TEST(SqlitePreferences, NewSaveFilesAreReadableByTheirOwnerOnly) {
+    TempDir dir;
+    fs::path db = dir / "prefs.db";
+    auto p = SqlitePreferences::Open(db.string());
+    ASSERT_NE(p, nullptr);
+    p->SetInt("level", 3);
+    for (const std::string& f : {db.string(), db.string() + "-wal", db.string() + "-shm"}) {
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << f;
+    }
+}
+
+// The worker's connection cannot open the file (it went away): a log line says so, attempts
+// come less and less often, a second line says they keep failing, and once the file is back
+// the checkpoints work again.
+TEST(SqlitePreferences, TheCheckpointWorkerReportsFailuresAndBacksOff) {
+    TempDir dir;
+    fs::path db = dir / "prefs.db";
+    LogCapture logs;
+    auto p = SqlitePreferences::Open(db.string());
+    ASSERT_NE(p, nullptr);
+    fs::rename(db, dir / "away.db");
+    for (int i = 0; i < 300; ++i) p->SetInt("key" + std::to_string(i), i);  // asks for a checkpoint
+    auto waitFor = [&](const std::string& part) {
+        for (int tries = 0; tries < 1000 && !logs.ContainsSubstring(part); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return logs.ContainsSubstring(part);
+    };
+    EXPECT_TRUE(waitFor("background checkpoint of " + db.string() + " failed (its connection cannot open the file"));
+    EXPECT_TRUE(waitFor("it keeps failing, tried again at most every"));
+    fs::rename(dir / "away.db", db);
+    EXPECT_TRUE(waitFor("background checkpoints of " + db.string() + " work again"));
+    int failures = 0;
+    for (const auto& line : logs.Lines())
+        if (line.text.find("background checkpoint of") != std::string::npos) ++failures;
+    EXPECT_EQ(failures, 2) << "one line at the first failure and one when they keep failing";
+    EXPECT_EQ(p->GetInt("key299"), 299);
 }
 
 TEST(SqlitePreferences, UnreachablePlaceGivesNoStoreAndALogLine) {

@@ -263,19 +263,37 @@ TEST_F(OpenUrlTest, AddressIsOneArgumentThatNoShellSees) {
     EXPECT_TRUE(WaitFor([] { return ChildProcesses().empty(); })) << "children left: " << ChildProcesses().size();
 }
 
-TEST_F(OpenUrlTest, OnlyWebAddressesAreHandedOn) {
-    const char* refused[] = {"--help", "", "https://", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com",
-                             "example.com"};
+TEST_F(OpenUrlTest, OnlyWebAddressesAreOpened) {
+    const char* refused[] = {"--help", "", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm",
+                             "ftp://example.com", "http:", "https://", "data:text/html,x", "httpx://a",
+                             "mailto:a@b.c", "smb://host/share", " https://example.com", "example.com"};
     for (const char* address : refused) {
         EXPECT_FALSE(Application::IsWebAddress(address)) << address;
         Application().OpenURL(address);
     }
     EXPECT_EQ(logs.Lines().size(), std::size(refused));
+    EXPECT_TRUE(logs.ContainsSubstring("\"file:///etc/passwd\": only http: and https: addresses are opened"));
     EXPECT_TRUE(Application::IsWebAddress("HTTPS://example.com/page"));
     EXPECT_TRUE(Application::IsWebAddress("http://example.com"));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(fs::exists(out));
     EXPECT_TRUE(ChildProcesses().empty());
+}
+
+TEST_F(OpenUrlTest, TheSchemeMayBeInCapitals) {
+    Application().OpenURL("HTTP://example.com/Pilot");
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }));
+    EXPECT_EQ(Arguments(), (std::vector<std::string>{"1", "HTTP://example.com/Pilot"}));
+    EXPECT_TRUE(WaitFor([] { return ChildProcesses().empty(); }));
+}
+
+TEST(ServicesLog, OutsideTextIsQuotedEscapedAndCut) {
+    EXPECT_EQ(Log::Quote("fr"), "\"fr\"");
+    EXPECT_EQ(Log::Quote(std::string("a\nb\x1b[2J\"q\"\\\0z", 13)), "\"a\\nb\\x1b[2J\\\"q\\\"\\\\\\x00z\"");
+    std::string flood(5000, 'x');
+    std::string quoted = Log::Quote(flood);
+    EXPECT_LT(quoted.size(), 300u);
+    EXPECT_NE(quoted.find("4800 bytes more"), std::string::npos);
 }
 
 TEST_F(OpenUrlTest, MissingOpenerIsAWarning) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -112,6 +113,26 @@ TEST_F(TweenTiming, EndlessLoopsCarryLeftoverTimeAndPauseHolds) {
     world.Step(5, 0.1);
     EXPECT_EQ(laps, 6);
     EXPECT_NEAR(h.Elapsed(), 1.5, 1e-6);
+}
+
+// However short its loops, an endless tween lets the frame end: a frame plays a bounded number
+// of them (an empty loop once a frame) and drops the rest of its time.
+TEST_F(TweenTiming, VanishingLoopsStillLetTheFrameEnd) {
+    for (double duration : {1e-4, 1e-7, 1e-12, 1e-30, 0.0}) {
+        SCOPED_TRACE(duration);
+        int laps = 0;
+        auto h = Tween::Float(nullptr, 0.0f, 1.0f, static_cast<float>(duration), [this](float v) { value = v; })
+                     .SetLoops(-1)
+                     .OnLoop([&] { ++laps; });
+        for (int frame = 0; frame < 3; ++frame) {
+            int before = laps;
+            world.Step();
+            ASSERT_GE(laps, before + 1);
+            ASSERT_LE(laps, before + 64);
+        }
+        EXPECT_TRUE(std::isfinite(value));
+        h.Kill();
+    }
 }
 
 TEST_F(TweenTiming, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {

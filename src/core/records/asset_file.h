@@ -15,6 +15,8 @@ class AssetFile {
 public:
     // `file` is the path under the data directory, e.g. "assets/level_data.json".
     AssetFile(const Resources& resources, std::string file);
+    // The same for text already in memory, read as if it came from `file`.
+    AssetFile(std::string file, const std::string& text);
     ~AssetFile();
     // Nodes point into the file; it stays where it was made.
     AssetFile(const AssetFile&) = delete;
@@ -24,6 +26,7 @@ public:
     AssetNode Root() const;
 
 private:
+    void Parse(const std::string& text);
     std::string file_;
     std::unique_ptr<nlohmann::json> json_;
 };

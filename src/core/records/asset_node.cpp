@@ -76,6 +76,41 @@ float AssetNode::Number(std::string_view field, const json& v, std::string_view 
 
 float AssetNode::Float(std::string_view field) const { return Number(field, Field(field), "a number"); }
 
+namespace {
+
+template <class T>
+std::string RangeText(T low, T high) {
+    auto text = [](T v) {
+        nlohmann::json j = v;
+        return j.dump();
+    };
+    return text(low) + " to " + text(high);
+}
+
+}  // namespace
+
+int AssetNode::Int(std::string_view field, int low, int high) const {
+    int v = Int(field);
+    if (v < low || v > high)
+        Fail(field, "the number " + std::to_string(v) + " is outside its range " + RangeText(low, high));
+    return v;
+}
+
+float AssetNode::Float(std::string_view field, float low, float high) const {
+    float v = Float(field);
+    if (!(v >= low && v <= high))
+        Fail(field, "the number " + Field(field).dump() + " is outside its range " + RangeText(low, high));
+    return v;
+}
+
+Vector3 AssetNode::Vector(std::string_view field, float low, float high) const {
+    Vector3 v = Vector(field);
+    for (float c : {v.x, v.y, v.z})
+        if (!(c >= low && c <= high))
+            Fail(field, "a component of " + Field(field).dump() + " is outside its range " + RangeText(low, high));
+    return v;
+}
+
 std::string AssetNode::Text(std::string_view field) const {
     const json& v = Field(field);
     if (!v.is_string()) Fail(field, "expected a text, found " + Describe(v));

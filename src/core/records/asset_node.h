@@ -28,6 +28,10 @@ public:
 
     int Int(std::string_view field) const;  // whole number within 32 bits
     float Float(std::string_view field) const;
+    // The same, refused unless it lies in [low, high]: every number a table holds has a range.
+    int Int(std::string_view field, int low, int high) const;
+    float Float(std::string_view field, float low, float high) const;
+    Vector3 Vector(std::string_view field, float low, float high) const;  // each component
     std::string Text(std::string_view field) const;
     Vector3 Vector(std::string_view field) const;  // [x, y, z]
     Color Colour(std::string_view field) const;    // [r, g, b] or [r, g, b, a], channels 0..1

@@ -22,7 +22,7 @@ Color EquipmentImage::GetColor(EquipmentEnums::AbilityId id, int level) const {
 EquipmentImage EquipmentImage::FromAsset(const AssetNode& root) {
     EquipmentImage table;
     for (const AssetNode& e : root.Array("_Equipment"))
-        table._Equipment.push_back({e.Enum<EquipmentEnums::AbilityId>("id", AbilityIdNames), e.Int("Level"),
+        table._Equipment.push_back({e.Enum<EquipmentEnums::AbilityId>("id", AbilityIdNames), e.Int("Level", 0, MostLevel),
                                     e.Text("Texture"), e.Colour("Color")});
     return table;
 }

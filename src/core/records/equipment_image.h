@@ -30,6 +30,7 @@ public:
                                                        {"DiscountBuy", 2},
                                                        {"MultiRewardCoins", 3},
                                                        {"FlightMultiRewardCoins", 4}};
+    static constexpr int MostLevel = 1000;
     static EquipmentImage FromAsset(const AssetNode& root);
 
 private:

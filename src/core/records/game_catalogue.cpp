@@ -2,8 +2,10 @@
 
 #include "core/records/box_data.h"
 #include "core/records/color_data.h"
+#include "core/records/data_asset_error.h"
 #include "core/records/currency_image.h"
 #include "core/records/equipment_image.h"
+#include "core/records/item_node_data.h"
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
 #include "core/records/language_icon.h"
@@ -40,7 +42,8 @@ std::string GameCatalogue::Load(const Resources& resources) {
     GameData& data = GameData::Current();
     Add(data);
     if (std::string error = data.Load(resources); !error.empty()) return error;
-    return CheckMissionPlaneLevels(data);
+    if (std::string error = CheckMissionPlaneLevels(data); !error.empty()) return error;
+    return CheckAcrossTables();
 }
 
 std::string GameCatalogue::CheckMissionPlaneLevels(const GameData& data) {
@@ -59,6 +62,44 @@ std::string GameCatalogue::CheckMissionPlaneLevels(const GameData& data) {
                            " (the highest is " + std::to_string(highest) + ")";
     }
     return "";
+}
+
+std::string GameCatalogue::CheckAcrossTables() {
+    const Tables t = GetTables();
+    if (!t.planes) return {};
+    const int topPlane = t.planes->GetMaxLevel();
+    // A box holds a plane the table has.
+    for (auto [file, table] : {std::pair{RandomRewardFile, t.rewardBoxes}, std::pair{RandomTouchBoxFile, t.touchBoxes}}) {
+        if (!table) continue;
+        for (std::size_t i = 0; i < table->_RewardProperties.size(); ++i) {
+            const auto& row = table->_RewardProperties[i];
+            for (std::size_t j = 0; j < row.Details.size(); ++j)
+                if (row.Details[j].ItemLevel > topPlane)
+                    return DataAssetError(file,
+                                          "_RewardProperties[" + std::to_string(i) + "] (Level " + std::to_string(row.Level) +
+                                              ") > Details[" + std::to_string(j) + "], field \"ItemLevel\"",
+                                          "plane level " + std::to_string(row.Details[j].ItemLevel) +
+                                              " is not in " + ItemNodeGroupDataFile + " (levels 1 to " +
+                                              std::to_string(topPlane) + ")")
+                        .what();
+        }
+    }
+    // Incomes and prices are written with a suffix of the unit table.
+    if (t.units) {
+        const int topUnit = static_cast<int>(t.units->_UnitProperties.size());
+        for (std::size_t i = 0; i < t.planes->_ItemNodeDatas.size(); ++i) {
+            const ItemNodeData& d = t.planes->_ItemNodeDatas[i];
+            for (auto [field, unit] : {std::pair{"ProfitPerSecUnit", d.ProfitPerSecUnit}, std::pair{"PricesUnit", d.PricesUnit}})
+                if (unit > topUnit)
+                    return DataAssetError(ItemNodeGroupDataFile,
+                                          "_ItemNodeDatas[" + std::to_string(i) + "] (\"" + d.Name + "\"), field \"" +
+                                              field + "\"",
+                                          "unit " + std::to_string(unit) + " has no suffix in " + Unit::AssetFile +
+                                              " (units 0 to " + std::to_string(topUnit) + ")")
+                        .what();
+        }
+    }
+    return {};
 }
 
 GameCatalogue::Tables GameCatalogue::GetTables() {
@@ -86,7 +127,7 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
 ColorData GameCatalogue::ReadColorData(const AssetNode& root) {
     ColorData table;
     for (const AssetNode& e : root.Array("_ColorProperties"))
-        table._ColorProperties.push_back({e.Int("Level"), e.Colour("Color")});
+        table._ColorProperties.push_back({e.Int("Level", 1, ItemNodeData::MostLevel), e.Colour("Color")});
     return table;
 }
 

@@ -60,6 +60,9 @@ public:
     // Declares every table and reads those not read yet. Answers the message of the first bad file
     // (file, entry, problem), or the empty text when everything is in.
     static std::string Load(const Resources& resources);
+    // What no single table can check alone: gift boxes hold plane levels the plane table has, and
+    // record units have suffixes. The message of the first problem, or "".
+    static std::string CheckAcrossTables();
 
     // The loaded tables (null for one that is not loaded).
     struct Tables {

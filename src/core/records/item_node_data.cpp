@@ -8,18 +8,18 @@ ItemNodeData ItemNodeData::FromAsset(const AssetNode& node) {
     ItemNodeData d;
     d.Name = node.Text("Name");
     d.CurrencyId = node.Enum<CurrencyEnums::CurrencyId>("CurrencyId", GameCatalogue::CurrencyIdNames);
-    d.Level = node.Int("Level");
-    d.PerCircleTime = node.Float("PerCircleTime");
-    d.ProfitPerSec = node.Float("ProfitPerSec");
-    d.ProfitPerSecUnit = node.Int("ProfitPerSecUnit");
-    d.Exp = node.Int("Exp");
-    d.Prices = node.Float("Prices");
-    d.PricesUnit = node.Int("PricesUnit");
-    d.PricesCoefficient = node.Float("PricesCoefficient");
-    d.BuyFromLevel = node.Int("BuyFromLevel");
+    d.Level = node.Int("Level", 1, MostLevel);
+    d.PerCircleTime = node.Float("PerCircleTime", ShortestLap, LongestLap);
+    d.ProfitPerSec = node.Float("ProfitPerSec", 0, MostAmount);
+    d.ProfitPerSecUnit = node.Int("ProfitPerSecUnit", 0, MostUnit);
+    d.Exp = node.Int("Exp", 0, MostExp);
+    d.Prices = node.Float("Prices", 0, MostAmount);
+    d.PricesUnit = node.Int("PricesUnit", 0, MostUnit);
+    d.PricesCoefficient = node.Float("PricesCoefficient", LeastPriceGrowth, MostPriceGrowth);
+    d.BuyFromLevel = node.Int("BuyFromLevel", 0, MostLevel);
     d.challengeModel = node.Text("challengeModel");
-    d.modelScale = node.Vector("modelScale");
-    d.posOffset = node.Vector("posOffset");
+    d.modelScale = node.Vector("modelScale", 0.001f, MostModelScale);
+    d.posOffset = node.Vector("posOffset", -MostModelOffset, MostModelOffset);
     return d;
 }
 

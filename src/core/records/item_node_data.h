@@ -26,6 +26,17 @@ public:
     Vector3 modelScale = Vector3::One();
     Vector3 posOffset;
 
+    // The ranges a data file is held to. A lap shorter than the shortest would pay every frame
+    // (and a vanishing one hangs the track); amounts are value parts of scaled numbers, so their
+    // size is in the unit, and any profit times any lap stays far inside a float.
+    static constexpr int MostLevel = 1000;
+    static constexpr float ShortestLap = 0.5f, LongestLap = 3600;
+    static constexpr float MostAmount = 1e6f;
+    static constexpr int MostUnit = 1000;
+    static constexpr int MostExp = 1000000000;
+    static constexpr float LeastPriceGrowth = 1, MostPriceGrowth = 10;
+    static constexpr float MostModelScale = 100, MostModelOffset = 1000;
+
     static ItemNodeData FromAsset(const AssetNode& node);
 };
 

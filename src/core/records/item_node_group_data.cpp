@@ -24,6 +24,12 @@ const ItemNodeData* ItemNodeGroupData::GetDataWithIndex(int index) const {
 ItemNodeGroupData ItemNodeGroupData::FromAsset(const AssetNode& root) {
     ItemNodeGroupData group;
     for (const AssetNode& e : root.Array("_ItemNodeDatas")) group._ItemNodeDatas.push_back(ItemNodeData::FromAsset(e));
+    // A merge makes the next level: a gap would make the top plane instead.
+    if (group._ItemNodeDatas.empty()) root.Fail("_ItemNodeDatas", "the table has no plane level");
+    for (int level = 1; level <= group.GetMaxLevel(); ++level)
+        if (group.GetDataItemWithLevel(level)->Level != level)
+            root.Fail("_ItemNodeDatas", "no record for plane level " + std::to_string(level) + " (levels run from 1 to " +
+                                            std::to_string(group.GetMaxLevel()) + " without a gap)");
     return group;
 }
 

@@ -1,5 +1,7 @@
 #include "core/records/item_node_image.h"
 
+#include "core/records/item_node_data.h"
+
 namespace pelorin {
 
 const std::string& ItemNodeImage::GetSpriteWithLevel(int level) const {
@@ -11,7 +13,7 @@ const std::string& ItemNodeImage::GetSpriteWithLevel(int level) const {
 
 ItemNodeImage ItemNodeImage::FromAsset(const AssetNode& root) {
     ItemNodeImage table;
-    for (const AssetNode& e : root.Array("_Item")) table._Item.push_back({e.Int("Level"), e.Text("Texture")});
+    for (const AssetNode& e : root.Array("_Item")) table._Item.push_back({e.Int("Level", 1, ItemNodeData::MostLevel), e.Text("Texture")});
     return table;
 }
 

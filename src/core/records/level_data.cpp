@@ -35,8 +35,27 @@ int LevelData::GetMaxItemInPlayWithLevel(int level) const {
 
 LevelData LevelData::FromAsset(const AssetNode& root) {
     LevelData table;
-    for (const AssetNode& e : root.Array("_LevelProperties"))
-        table._LevelProperties.push_back({e.Int("Level"), e.Int("LevelUpExp"), e.Int("MaxItem"), e.Int("MaxItemInPlay")});
+    for (const AssetNode& e : root.Array("_LevelProperties")) {
+        LevelProperty row;
+        row.Level = e.Int("Level", 1, MostLevel);
+        row.LevelUpExp = e.Int("LevelUpExp", 0, MostExp);
+        row.MaxItem = e.Int("MaxItem", 1, MostCells);
+        row.MaxItemInPlay = e.Int("MaxItemInPlay", 0, row.MaxItem);
+        table._LevelProperties.push_back(row);
+    }
+    if (table._LevelProperties.empty()) root.Fail("_LevelProperties", "the table has no player level");
+    // Every level up to the last has a row, and only the last one cannot be left.
+    const int last = table.GetMaxLevel();
+    for (int level = 1; level <= last; ++level) {
+        const LevelProperty* row = table.RowOrLast(level);
+        if (row->Level != level)
+            root.Fail("_LevelProperties", "no row for player level " + std::to_string(level) + " (levels run from 1 to " +
+                                              std::to_string(last) + " without a gap)");
+        if (level < last && row->LevelUpExp <= 0)
+            root.Fail("_LevelProperties", "player level " + std::to_string(level) +
+                                              " has LevelUpExp " + std::to_string(row->LevelUpExp) +
+                                              "; only the last level may have none");
+    }
     return table;
 }
 

@@ -28,6 +28,12 @@ public:
     int GetMaxItemInPlayWithLevel(int level) const;
     int GetSize() const { return static_cast<int>(_LevelProperties.size()); }
 
+    // Board cells and flight slots: the scene's board has far fewer cells than this, and no more
+    // planes fly than the board holds.
+    static constexpr int MostLevel = 10000;
+    static constexpr int MostCells = 64;
+    static constexpr int MostExp = 1000000000;
+
     static LevelData FromAsset(const AssetNode& root);
 
 private:

@@ -1,5 +1,6 @@
 #include "core/records/random_reward.h"
 
+#include "core/records/item_node_data.h"
 #include "platform/engine.h"
 
 namespace pelorin {
@@ -38,8 +39,13 @@ int RandomReward::GetRandomItemLevel(int level, Random& random) const {
 RandomReward RandomReward::FromAsset(const AssetNode& root) {
     RandomReward table;
     for (const AssetNode& e : root.Array("_RewardProperties")) {
-        RandomRewardProperty row{e.Int("Level"), {}};
-        for (const AssetNode& d : e.Array("Details")) row.Details.push_back({d.Int("ItemLevel"), d.Int("Percent")});
+        RandomRewardProperty row{e.Int("Level", 1, MostLevel), {}};
+        long total = 0;
+        for (const AssetNode& d : e.Array("Details")) {
+            row.Details.push_back({d.Int("ItemLevel", 1, ItemNodeData::MostLevel), d.Int("Percent", 0, MostPercent)});
+            total += row.Details.back().Percent;
+        }
+        if (total <= 0) e.Fail("Details", "the weights add up to 0: no box could be drawn");
         table._RewardProperties.push_back(std::move(row));
     }
     return table;

@@ -26,6 +26,9 @@ public:
     int GetRandomItemLevel(int level) const;  // the engine's random source
     int GetRandomItemLevel(int level, Random& random) const;
 
+    static constexpr int MostLevel = 10000;
+    static constexpr int MostPercent = 1000000;
+
     static RandomReward FromAsset(const AssetNode& root);
 
 private:

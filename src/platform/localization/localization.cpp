@@ -90,8 +90,8 @@ bool Localization::IsSupported(std::string_view code) const { return FindTable(c
 bool Localization::ChangeLanguage(const std::string& code) {
     const Table* table = FindTable(code);
     if (!table) {
-        Log::Warning("[Localization] no table for the language \"" + code + "\"; the language stays \"" +
-                     current_ + "\"");
+        Log::Warning("[Localization] no table for the language " + Log::Quote(code) + "; the language stays " +
+                     Log::Quote(current_));
         return false;
     }
     current_ = code;

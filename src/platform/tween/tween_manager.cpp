@@ -1,6 +1,8 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <atomic>
 #include <exception>
 #include <string>
@@ -14,6 +16,7 @@ namespace {
 std::atomic<std::uint64_t> nextSerial{1};
 // Loop ends and delays are reached within this, so frames of 1/60 s add up to 0.25 s exactly.
 constexpr double kTimeEpsilon = 1e-7;
+constexpr int kMostLoopsPerFrame = 64;
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine), serial_(nextSerial++) {}
@@ -96,16 +99,23 @@ void TweenManager::Step(TweenCore& t, double scaledDt, double unscaledDt, std::i
         t.Begin();
     }
     t.position += dt;
-    while (t.position >= t.duration - kTimeEpsilon) {
+    // A loop shorter than the clock's resolution is an empty one. However short the loops, a
+    // frame plays only so many of them and drops the rest of its time: the loop always ends.
+    const bool empty = t.duration < kTimeEpsilon;
+    for (int played = 0; t.position >= t.duration - kTimeEpsilon; ++played) {
         t.Apply(EaseValue(t.ease, 1));
         if (t.loops >= 0 && t.completedLoops + 1 >= t.loops) return Finish(t, true);
-        ++t.completedLoops;
-        t.position = t.duration > 0 ? std::max(0.0, t.position - t.duration) : 0.0;
+        if (t.completedLoops < std::numeric_limits<int>::max()) ++t.completedLoops;
+        t.position = empty ? 0.0 : std::max(0.0, t.position - t.duration);
         Call(t.onLoop);
         if (!t.alive) return;
-        if (t.duration <= 0) break;  // an empty loop ends once a frame
+        if (empty) break;  // an empty loop ends once a frame
+        if (played + 1 >= kMostLoopsPerFrame) {
+            t.position = std::fmod(t.position, t.duration);
+            break;
+        }
     }
-    t.Apply(EaseValue(t.ease, t.duration > 0 ? static_cast<float>(t.position / t.duration) : 1.0f));
+    t.Apply(EaseValue(t.ease, empty ? 1.0f : static_cast<float>(t.position / t.duration)));
     Call(t.onUpdate);
 }
 
