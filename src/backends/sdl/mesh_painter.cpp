@@ -18,6 +18,7 @@ constexpr float kAmbient = 0.45f;
 struct Triangle {
     Vector3 p[3];  // camera space
     float depth;
+    int layer;
     Color color;
 };
 
@@ -32,6 +33,10 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
     float aspect = screenH > 0 ? screenW / screenH : 1;
     float tanHalf = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
     float nearZ = std::max(cam.nearClip, 1e-3f), farZ = cam.farClip;
+
+    // Fog fades to the clear colour; a span of zero or less means no fog.
+    const Color fog = cam.backgroundColor;
+    const float fogSpan = cam.fog ? cam.fogEnd - cam.fogStart : 0.0f;
 
     std::vector<Triangle> tris;
     std::vector<Vector3> world, camSpace, normals;
@@ -84,13 +89,19 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
                 if (pin != qin) out[count++] = Vector3::Lerp(p, q, (nearZ - p.z) / (q.z - p.z));
             }
             for (int i = 1; i + 1 < count; ++i) {
-                Triangle tri{{out[0], out[i], out[i + 1]}, 0, c};
+                Triangle tri{{out[0], out[i], out[i + 1]}, 0, mr->drawLayer, c};
                 tri.depth = (tri.p[0].z + tri.p[1].z + tri.p[2].z) / 3;
+                if (fogSpan > 0) {
+                    float f = std::clamp((tri.depth - cam.fogStart) / fogSpan, 0.0f, 1.0f);
+                    tri.color = {c.r + (fog.r - c.r) * f, c.g + (fog.g - c.g) * f, c.b + (fog.b - c.b) * f, c.a};
+                }
                 tris.push_back(tri);
             }
         }
     }
-    std::sort(tris.begin(), tris.end(), [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    std::sort(tris.begin(), tris.end(), [](const Triangle& a, const Triangle& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.depth > b.depth;
+    });
 
     auto project = [&](Vector3 p) {
         float nx, ny;
