@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (720 x 1280 when headless); F12 in the window saves one too");
     cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot)");
+    cli.add_flag("--challenge", options.challenge, "Start straight in the challenge's tunnel run, flying the best plane");
     cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
                "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
     try {

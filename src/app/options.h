@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string openPanel;  // a panel to open as soon as it is there
+    bool challenge = false;  // start straight in the challenge's tunnel
     std::string executablePath;
 };
 

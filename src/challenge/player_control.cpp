@@ -84,6 +84,7 @@ void playerControl::OnTriggerEnter(Collider& other) {
     SceneObject& hit = other.GetObject();
     if (hit.CompareTag("zhangai") || hit.CompareTag("zhangaiDestroy")) {
         gameOver();
+        if (soundResources* sound = sr.Get()) sound->play("crash");
         if (SceneObject* plane = GetObject().Find("plane")) {
             plane->SetActive(false);
             if (SceneObject* fx = ChallengeFx::Spawn("FX/plane_dead", plane->GetTransform().Position()))

@@ -10,6 +10,7 @@
 #include "hud/ui_game_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
+#include "headless/challenge_stats.h"
 #include "headless/run_stats.h"
 
 namespace pelorin {
@@ -65,6 +66,12 @@ RunSummary RunSummary::Collect(const Engine& engine) {
         s.laps = stats->laps;
         s.boxes = stats->boxes;
     }
+    if (const ChallengeStats* run = engine.FindObjectOfType<ChallengeStats>(); run && run->played) {
+        s.challenge = true;
+        s.challenge_level = run->level;
+        s.challenge_result = run->result;
+        s.distance = std::round(run->distance * 100) / 100;
+    }
     return s;
 }
 
@@ -75,6 +82,9 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"highest_plane\":" + std::to_string(highest_plane) + ",\"merges\":" + std::to_string(merges) +
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
                        ",\"boxes\":" + std::to_string(boxes);
+    if (challenge)
+        json += ",\"challenge_level\":" + std::to_string(challenge_level) + ",\"challenge_result\":" +
+                Quoted(challenge_result) + ",\"distance\":" + Number(distance);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }

@@ -21,6 +21,11 @@ struct RunSummary {
     std::int64_t laps = 0;
     int flying = 0;
     std::int64_t boxes = 0;
+    // Of the last challenge run, when the run played one.
+    bool challenge = false;
+    int challenge_level = 0;
+    std::string challenge_result;  // "win", "crash" or "running"
+    double distance = 0;
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

@@ -1,5 +1,6 @@
 #pragma once
-// The game's scenes: a start-up scene that opens the main scene, and the main scene with the board.
+// The game's scenes: a start-up scene that opens the main scene, the main scene with the board,
+// and the challenge's tunnel run.
 namespace pelorin {
 
 class SceneManager;
@@ -7,6 +8,7 @@ class SceneManager;
 struct GameScenes {
     static constexpr const char* SceneInit = "Scene-Init";
     static constexpr const char* SceneDev = "Scene-Dev";
+    static constexpr const char* SceneChallenge = "challenge";
 };
 
 // Registers every scene builder of the game with the scene manager.

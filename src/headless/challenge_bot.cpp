@@ -1,0 +1,138 @@
+#include "headless/challenge_bot.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include "challenge/game_manage.h"
+#include "challenge/player_control.h"
+#include "platform/engine.h"
+#include "platform/mathf.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/challenge_scene.h"
+
+namespace pelorin {
+
+namespace {
+
+constexpr int kBins = 72;  // 5 degrees each
+constexpr float kClearance = 0.45f + 0.4f;  // the plane's collider and a margin
+
+bool IsObstacle(const SceneObject& o) { return o.CompareTag("zhangai") || o.CompareTag("zhangaiDestroy"); }
+
+Vector3 PlaneAt(float degrees, float z) {
+    return Quaternion::AngleAxis(degrees, Vector3::Forward()) * Vector3{0, -ChallengeScene::PlaneRadius, 0} +
+           Vector3{0, 0, z};
+}
+
+}  // namespace
+
+ChallengeBot& ChallengeBot::Create(Engine& engine, bool returnToBoard) {
+    SceneObject* object = engine.CreateObject("ChallengeBot");
+    engine.DontDestroyOnLoad(object);
+    auto& bot = object->AddComponent<ChallengeBot>();
+    bot.returnToBoard = returnToBoard;
+    return bot;
+}
+
+float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
+    const Engine& engine = runner.GetObject().GetEngine();
+    float z = runner.GetTransform().Position().z;
+    // Far enough ahead to turn in time with the slowest easing of the roll.
+    float horizon = z + runner.speed * 1.4f + 4.0f;
+    // The nearest row of obstacles ahead: everything that starts within two units of the first.
+    std::vector<const Collider*> ahead;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
+        if (!IsObstacle(c->GetObject())) continue;
+        Bounds b = c->WorldBounds();
+        if (b.max.z < z - 0.6f || b.min.z > horizon) continue;
+        nearest = std::min(nearest, b.min.z);
+        ahead.push_back(c);
+    }
+    if (ahead.empty()) return planeAngle;
+    std::array<bool, kBins> blocked{};
+    for (const Collider* c : ahead) {
+        Bounds b = c->WorldBounds();
+        if (b.min.z > nearest + 2.0f) continue;
+        Collider::Shape shape = c->WorldShape();
+        float rowZ = std::clamp(z, b.min.z, b.max.z);
+        for (int i = 0; i < kBins; ++i) {
+            if (blocked[i]) continue;
+            Sphere probe{PlaneAt(i * 360.0f / kBins, rowZ), kClearance};
+            blocked[i] = std::visit([&](const auto& s) { return Overlap::Test(probe, s); }, shape);
+        }
+    }
+    int own = static_cast<int>(std::lround(Mathf::Repeat(planeAngle, 360.0f) / (360.0f / kBins))) % kBins;
+    if (!blocked[own]) return planeAngle;
+    for (int step = 1; step <= kBins / 2; ++step)
+        for (int side : {1, -1}) {
+            int i = ((own + side * step) % kBins + kBins) % kBins;
+            // Aim a little past the edge of the gap, where there is room for the whole plane.
+            int beyond = ((i + side) % kBins + kBins) % kBins;
+            if (!blocked[i] && !blocked[beyond]) return Mathf::Repeat((own + side * (step + 1)) * 360.0f / kBins, 360.0f);
+        }
+    return planeAngle;
+}
+
+void ChallengeBot::Update() {
+    Engine& engine = GetObject().GetEngine();
+    if (tapFrames_ > 0 && --tapFrames_ == 0) engine.GetInput().SetPointer(false, engine.GetInput().PointerPosition());
+    gameManage* run = engine.FindObjectOfType<gameManage>();
+    if (!run) {
+        Hold(Key::None);
+        run_ = nullptr;
+        return;
+    }
+    if (run_.Get() != run) {
+        run_ = run;
+        counted_ = false;
+        endFrames_ = 0;
+        ++runs;
+    }
+    playerControl* runner = run->player.Get();
+    if (run->isOver || !runner) {
+        Hold(Key::None);
+        if (!counted_ && run->GetResult() != gameManage::Result::Running) {
+            counted_ = true;
+            (run->GetResult() == gameManage::Result::Win ? wins : crashes) += 1;
+        }
+        if (returnToBoard && counted_ && ++endFrames_ == EndPanelFrames) {
+            TapButton(ChallengeScene::BackButton);
+            ++backs;
+        }
+        return;
+    }
+    if (runner->gameOverDO) {
+        Hold(Key::None);
+        return;
+    }
+    float angle = runner->GetTransform().EulerAngles().z;
+    float target = ChooseAngle(*runner, angle);
+    float turn = Mathf::DeltaAngle(angle, target);
+    if (std::fabs(turn) < 3.0f)
+        Hold(Key::None);
+    else
+        Hold(turn > 0 ? Key::D : Key::A);
+}
+
+void ChallengeBot::Hold(Key key) {
+    if (key == held_) return;
+    Input& input = GetObject().GetEngine().GetInput();
+    if (held_ != Key::None) input.SetKey(held_, false);
+    if (key != Key::None) input.SetKey(key, true);
+    held_ = key;
+}
+
+void ChallengeBot::TapButton(const char* name) {
+    Engine& engine = GetObject().GetEngine();
+    const SceneObject* button = engine.FindByName(name);
+    const RectTransform* rect = button && button->ActiveInHierarchy() ? button->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    engine.GetInput().SetPointer(true, rect->ScreenRect().Center());
+    tapFrames_ = 2;
+}
+
+}  // namespace pelorin
