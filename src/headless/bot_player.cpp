@@ -38,6 +38,7 @@ BotPlayer& BotPlayer::Create(Engine& engine) {
 }
 
 void BotPlayer::Update() {
+    if (GameManager::Instance.Get()) ++boardFrames_;
     // A step written now is what the next frame's input sees.
     if (!steps_.empty()) {
         Step step = steps_.front();
@@ -52,11 +53,23 @@ void BotPlayer::Update() {
     }
     GameManager* board = GameManager::Instance.Get();
     if (!board || !board->_IsReady || !board->_IsTouchReady) return;
+    if (EnterChallenge()) return;
     if (!Decide(*board)) wait_ = ThinkFrames;
 }
 
 bool BotPlayer::Decide(GameManager& board) {
     return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || Discard(board);
+}
+
+bool BotPlayer::EnterChallenge() {
+    if (boardFrames_ < challengeEveryFrames) return false;
+    const SceneObject* button = GetObject().GetEngine().FindByName(HudContent::ChallengeButton);
+    const RectTransform* rect = button && button->ActiveInHierarchy() ? button->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    TapScreen(rect->ScreenRect().Center());
+    boardFrames_ = 0;
+    ++challenges;
+    return true;
 }
 
 bool BotPlayer::TapRewardButton(GameManager& board) {

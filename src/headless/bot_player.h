@@ -3,7 +3,8 @@
 // pointer, a press, a few moves and a release at a time: it takes the gift box when the reward
 // bar is full, drags equal planes onto each other, calls a flying plane home when an equal one
 // waits for it, sends planes to the flight line while slots are free, and, when the board is full
-// with nothing to merge, throws its smallest plane away. It lives across scene changes and waits
+// with nothing to merge, throws its smallest plane away. Every so often it presses the challenge
+// button when it shows (the challenge bot flies the run and brings it back). It lives across scene changes and waits
 // whenever there is no board or the board is busy.
 #include <deque>
 
@@ -21,8 +22,11 @@ public:
     static constexpr int ThinkFrames = 6;  // between the end of one gesture and the next decision
     static constexpr int DragMoves = 6;    // pointer moves between press and release
 
+    // Board time between two visits to the challenge, when its button shows.
+    int challengeEveryFrames = 7200;
+
     // What it has done, for tests and curiosity.
-    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
+    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, challenges = 0;
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
@@ -40,6 +44,7 @@ private:
     bool RecallForMerge(GameManager& board);
     bool Launch(GameManager& board);
     bool Discard(GameManager& board);
+    bool EnterChallenge();
 
     // Gestures, in world units.
     void Drag(Vector3 from, Vector3 to);
@@ -52,6 +57,7 @@ private:
 
     std::deque<Step> steps_;
     int wait_ = ThinkFrames;
+    int boardFrames_ = 0;
 };
 
 }  // namespace pelorin
