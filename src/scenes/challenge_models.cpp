@@ -117,6 +117,7 @@ Mesh Wings(float span, float zr0, float zr1, float sweep, float tip, float thick
     float tz1 = zr1 - sweep, tz0 = tz1 - tip;
     Mesh m = Plate({{0, zr0}, {0, zr1}, {h, tz1}, {h, tz0}}, thick, y);
     m.Append(Plate({{0, zr0}, {-h, tz0}, {-h, tz1}, {0, zr1}}, thick, y));
+    m.colors.clear();  // painted by whoever adds it
     return m;
 }
 
@@ -359,7 +360,7 @@ Mesh BuildStyle(const Style& s) {
         }
         case Kind::Saucer:
         case Kind::Ring: {
-            float r = s.span / 2;
+            float r = s.span * (s.kind == Kind::Saucer ? 0.4f : 0.5f);
             if (s.kind == Kind::Ring) {
                 Mesh ring = Mesh::Tube(r, 0.18f, 20, false);
                 Add(m, ring, body, {0, 0, -0.09f});

@@ -117,14 +117,16 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
     };
     std::vector<SDL_Vertex> v;
     v.reserve(tris.size() * 3);
+    bool opaque = true;
     for (const Triangle& t : tris) {
         Vector2 s[3] = {project(t.p[0]), project(t.p[1]), project(t.p[2])};
         float x0 = std::min({s[0].x, s[1].x, s[2].x}), x1 = std::max({s[0].x, s[1].x, s[2].x});
         float y0 = std::min({s[0].y, s[1].y, s[2].y}), y1 = std::max({s[0].y, s[1].y, s[2].y});
         if (!dc.OnScreen({x0, y0, x1 - x0, y1 - y0})) continue;
         for (const Vector2& p : s) v.push_back(dc.Vertex(p, t.color));
+        opaque = opaque && v.back().color.a == 255;
     }
-    dc.DrawTriangles(nullptr, v, nullptr);
+    dc.DrawTriangles(nullptr, v, nullptr, opaque);
     dc.Stats().triangles += static_cast<int>(v.size() / 3);
 }
 
