@@ -1,5 +1,6 @@
 #include "headless/challenge_bot.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -41,22 +42,27 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
     const Engine& engine = runner.GetObject().GetEngine();
     float z = runner.GetTransform().Position().z;
     // Far enough ahead to turn in time with the slowest easing of the roll.
-    float horizon = z + runner.speed * 1.4f + 4.0f;
-    // The nearest row of obstacles ahead: everything that starts within two units of the first.
-    std::vector<const Collider*> ahead;
-    float nearest = std::numeric_limits<float>::infinity();
+    float horizon = z + runner.speed * 1.6f + 6.0f;
+    std::vector<std::pair<const Collider*, Bounds>> ahead;
     for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
         if (!IsObstacle(c->GetObject())) continue;
         Bounds b = c->WorldBounds();
         if (b.max.z < z - 0.6f || b.min.z > horizon) continue;
-        nearest = std::min(nearest, b.min.z);
-        ahead.push_back(c);
+        ahead.emplace_back(c, b);
     }
     if (ahead.empty()) return planeAngle;
-    std::array<bool, kBins> blocked{};
-    for (const Collider* c : ahead) {
-        Bounds b = c->WorldBounds();
-        if (b.min.z > nearest + 2.0f) continue;
+    std::sort(ahead.begin(), ahead.end(), [](const auto& a, const auto& b) { return a.second.min.z < b.second.min.z; });
+    // The next two rows: obstacles that start within two units of a row's first one.
+    using Row = std::array<bool, kBins>;
+    std::vector<Row> rows;
+    float rowStart = -std::numeric_limits<float>::infinity();
+    for (const auto& [c, b] : ahead) {
+        if (b.min.z > rowStart + 2.0f) {
+            if (rows.size() == 2) break;
+            rows.push_back(Row{});
+            rowStart = b.min.z;
+        }
+        Row& blocked = rows.back();
         Collider::Shape shape = c->WorldShape();
         float rowZ = std::clamp(z, b.min.z, b.max.z);
         for (int i = 0; i < kBins; ++i) {
@@ -65,16 +71,28 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
             blocked[i] = std::visit([&](const auto& s) { return Overlap::Test(probe, s); }, shape);
         }
     }
-    int own = static_cast<int>(std::lround(Mathf::Repeat(planeAngle, 360.0f) / (360.0f / kBins))) % kBins;
-    if (!blocked[own]) return planeAngle;
-    for (int step = 1; step <= kBins / 2; ++step)
-        for (int side : {1, -1}) {
-            int i = ((own + side * step) % kBins + kBins) % kBins;
-            // Aim a little past the edge of the gap, where there is room for the whole plane.
-            int beyond = ((i + side) % kBins + kBins) % kBins;
-            if (!blocked[i] && !blocked[beyond]) return Mathf::Repeat((own + side * (step + 1)) * 360.0f / kBins, 360.0f);
+    auto wrap = [](int i) { return ((i % kBins) + kBins) % kBins; };
+    // Room for the whole plane: the bin and both neighbours free.
+    auto roomy = [&](const Row& row, int i) { return !row[wrap(i)] && !row[wrap(i - 1)] && !row[wrap(i + 1)]; };
+    auto nearestRoom = [&](const Row& row, int from) {
+        for (int step = 0; step <= kBins / 2; ++step)
+            if (roomy(row, from + step) || roomy(row, from - step)) return step;
+        return kBins;
+    };
+    int own = wrap(static_cast<int>(std::lround(Mathf::Repeat(planeAngle, 360.0f) / (360.0f / kBins))));
+    if (roomy(rows[0], own) && (rows.size() < 2 || roomy(rows[1], own))) return planeAngle;
+    int best = own, bestCost = std::numeric_limits<int>::max();
+    for (int offset = -kBins / 2; offset < kBins / 2; ++offset) {
+        int c = wrap(own + offset);
+        if (!roomy(rows[0], c)) continue;
+        int cost = 2 * std::abs(offset) + (rows.size() > 1 ? nearestRoom(rows[1], c) : 0);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = c;
         }
-    return planeAngle;
+    }
+    if (best == own && roomy(rows[0], own)) return planeAngle;
+    return best * 360.0f / kBins;
 }
 
 void ChallengeBot::Update() {

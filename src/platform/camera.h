@@ -18,6 +18,9 @@ public:
     // goes linearly to the background colour.
     bool fog = false;
     float fogStart = 10.0f, fogEnd = 100.0f;
+    // Meshes above draw layer 0 are cut at this distance when it is beyond nearClip: what a
+    // chase camera has already flown past never fills its view.
+    float innerNearClip = 0;
 
     // The main camera: the first active one tagged "MainCamera", else the first active one.
     static Camera* Main();

@@ -41,6 +41,7 @@ using F = SceneFactory;
 constexpr float kR = ChallengeScene::TunnelRadius;
 constexpr float kPlaneR = ChallengeScene::PlaneRadius;
 constexpr float kPiece = 15.0f;
+constexpr float kCameraBehind = 8.0f;
 const Color kClear{0.05f, 0.07f, 0.17f, 1};
 const Color kWallA{0.32f, 0.42f, 0.78f}, kWallB{0.2f, 0.27f, 0.55f}, kWallLight{0.45f, 0.72f, 0.95f};
 const Color kBlock{0.95f, 0.3f, 0.32f}, kBlockRim{1.0f, 0.85f, 0.3f}, kCrate{0.86f, 0.55f, 0.25f};
@@ -249,7 +250,7 @@ SceneObject* BuildRunner() {
     runner->GetTransform().SetPosition({0, 0, ChallengeScene::StartZ});
     auto& control = runner->AddComponent<playerControl>();
     control.speed = 12;
-    control.speedRotate = 320;
+    control.speedRotate = 420;
     control.speedAdd = 1.5f;
     control.speedAddDist = 30;
     auto& body = runner->AddComponent<SphereCollider>();
@@ -264,16 +265,18 @@ SceneObject* BuildRunner() {
 void BuildCameraRig() {
     SceneObject* rig = SceneObject::Create("CameraRig");
     rig->SetTag("camera");
-    rig->GetTransform().SetPosition({0, 0, ChallengeScene::StartZ - 6.5f});
+    rig->GetTransform().SetPosition({0, 0, ChallengeScene::StartZ - kCameraBehind});
     rig->AddComponent<cameraRotate>();
     SceneObject* view = SceneObject::Create("Main Camera", rig);
     view->SetTag("MainCamera");
-    view->GetTransform().SetLocalPosition({0, -1.0f, 0});
-    view->GetTransform().SetLocalEulerAngles({9, 0, 0});
+    view->GetTransform().SetLocalPosition({0, -0.9f, 0});
+    view->GetTransform().SetLocalEulerAngles({8, 0, 0});
     auto& camera = view->AddComponent<Camera>();
     camera.orthographic = false;
-    camera.fieldOfView = 62;
-    camera.nearClip = 2.0f;  // what the runner has just passed never fills the view
+    // Wide enough that the plane stays in sight while the rig's roll catches up with it.
+    camera.fieldOfView = 66;
+    camera.nearClip = 0.3f;
+    camera.innerNearClip = kCameraBehind - 1.5f;  // what the plane has passed never fills the view
     camera.farClip = 110;
     camera.backgroundColor = kClear;
     camera.fog = true;

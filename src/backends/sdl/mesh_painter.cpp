@@ -40,8 +40,10 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
 
     std::vector<Triangle> tris;
     std::vector<Vector3> world, camSpace, normals;
+    const float wallNear = nearZ;
     for (const MeshRenderer* mr : meshes) {
         const Mesh& m = *mr->mesh;
+        nearZ = mr->drawLayer > 0 ? std::max(wallNear, cam.innerNearClip) : wallNear;
         const Transform& t = mr->GetTransform();
         Quaternion rot = t.Rotation();
         world.resize(m.vertices.size());
