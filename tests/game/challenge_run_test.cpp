@@ -13,6 +13,7 @@
 #include "headless/challenge_stats.h"
 #include "headless/run_summary.h"
 #include "persistence/player_data.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/challenge_scene.h"
 #include "scenes/game_scenes.h"
 
@@ -64,6 +65,24 @@ TEST_F(ChallengeRunTest, TheBotWinsLevelOneOnAFixedCourse) {
     EXPECT_EQ(s.challenge_result, "win");
     EXPECT_GE(s.distance, 210);
     EXPECT_NE(s.ToJson().find("\"challenge_result\":\"win\""), std::string::npos);
+}
+
+TEST_F(ChallengeRunTest, OnScreenButtonsSteerWhileHeld) {
+    StartChallenge(1);
+    auto centre = [&](const char* name) {
+        return Engine().FindByName(name)->GetComponent<RectTransform>()->ScreenRect().Center();
+    };
+    playerControl& runner = *Run()->player.Get();
+    for (auto [button, left] : {std::pair{ChallengeScene::LeftButton, true}, {ChallengeScene::RightButton, false}}) {
+        game_.World().PressScreen(centre(button));
+        game_.World().Step(20);
+        EXPECT_TRUE(left ? runner.slideLDO : runner.slideRDO) << button;
+        EXPECT_EQ(runner.fangxiang, left ? -1 : 1);
+        EXPECT_GT(runner.speedRotateTemp, 0);
+        game_.World().ReleaseScreen();
+        game_.World().Step();
+        EXPECT_FALSE(runner.slideDO) << "letting go stops the roll";
+    }
 }
 
 TEST_F(ChallengeRunTest, AnUnsteeredRunCrashesAndStoresNothing) {
