@@ -277,11 +277,11 @@ void BuildCameraRig() {
     camera.fieldOfView = 66;
     camera.nearClip = 0.3f;
     camera.innerNearClip = kCameraBehind - 1.5f;  // what the plane has passed never fills the view
-    camera.farClip = 110;
+    camera.farClip = 175;
     camera.backgroundColor = kClear;
     camera.fog = true;
-    camera.fogStart = 22;
-    camera.fogEnd = 92;
+    camera.fogStart = 30;
+    camera.fogEnd = 150;
     view->AddComponent<cameraJump>();
     // Pieces meet this well behind the view, once all of them is behind the camera.
     SceneObject* cleaner = SceneObject::Create("DestroyBox", rig);
@@ -413,7 +413,7 @@ void ChallengeScene::Build() {
     auto& builder = course->AddComponent<create>();
     for (const Template& t : PieceTemplates()) builder.holeObj.push_back(&t);
     builder.holeBullet = &BulletPiece();
-    builder.createDistInStart = 90;
+    builder.createDistInStart = 165;  // eleven pieces ahead, into the fog
     builder.holeLenght = kPiece;
     builder.mGameMgr = &manager;
     // Each level has its own course, the same every time for the same seed.
