@@ -149,15 +149,16 @@ void Coin(SceneObject& piece, float degrees, float z) {
     coin->AddComponent<SphereCollider>().radius = 0.4f;
 }
 
-void Shot(SceneObject& piece, float degrees, float z) {
+// Slow enough that the plane sees them on their way: a piece is laid well before it arrives.
+void Shot(SceneObject& piece, float degrees, float z, float speed) {
     SceneObject* shot = SceneObject::Create("Bullet", Spoke(piece, degrees));
     shot->GetTransform().SetLocalPosition({0, -kPlaneR, z});
     Draw(*shot, Shared().bulletShot, 1, {1.0f, 0.95f, 0.5f});
     auto& c = shot->AddComponent<SphereCollider>();
     c.radius = 0.2f;
     c.isTrigger = true;
-    shot->AddComponent<bullet>();
-    shot->AddComponent<existTime>().eTime = 2.0f;
+    shot->AddComponent<bullet>().speed = speed;
+    shot->AddComponent<existTime>().eTime = 14.0f;
 }
 
 // A piece of tunnel: the wall, and the trigger the clean-up box meets at its far end.
@@ -199,8 +200,8 @@ const std::vector<Template>& PieceTemplates() {
         PieceTemplate("HoleCrates", [](SceneObject& p) {
             Crate(p, 60, 9);
             Crate(p, 300, 9);
-            Shot(p, 60, 1);
-            Shot(p, 300, 2);
+            Shot(p, 60, 1, 1.5f);
+            Shot(p, 300, 2, 1.2f);
             for (int i = 0; i < 3; ++i) Coin(p, 180, 5 + i * 2.5f);
         }),
         PieceTemplate("HoleOpen", [](SceneObject& p) {
@@ -213,7 +214,7 @@ const std::vector<Template>& PieceTemplates() {
 // Beyond the finish: an open tunnel with a volley of bullets flying ahead.
 const Template& BulletPiece() {
     static const Template piece = PieceTemplate("HoleBullet", [](SceneObject& p) {
-        for (int i = 0; i < 4; ++i) Shot(p, i * 90.0f, 3 + i * 3.0f);
+        for (int i = 0; i < 4; ++i) Shot(p, i * 90.0f, 3 + i * 3.0f, 6.0f);
     });
     return piece;
 }
