@@ -23,9 +23,16 @@ constexpr float kClearance = 0.45f + 0.4f;  // the plane's collider and a margin
 
 bool IsObstacle(const SceneObject& o) { return o.CompareTag("zhangai") || o.CompareTag("zhangaiDestroy"); }
 
-Vector3 PlaneAt(float degrees, float z) {
-    return Quaternion::AngleAxis(degrees, Vector3::Forward()) * Vector3{0, -ChallengeScene::PlaneRadius, 0} +
-           Vector3{0, 0, z};
+// Where the plane is at each bin's roll, about the axis.
+const std::array<Vector3, kBins>& BinOffsets() {
+    static const std::array<Vector3, kBins> offsets = [] {
+        std::array<Vector3, kBins> a{};
+        for (int i = 0; i < kBins; ++i)
+            a[i] = Quaternion::AngleAxis(i * 360.0f / kBins, Vector3::Forward()) *
+                   Vector3{0, -ChallengeScene::PlaneRadius, 0};
+        return a;
+    }();
+    return offsets;
 }
 
 }  // namespace
@@ -67,7 +74,8 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
         float rowZ = std::clamp(z, b.min.z, b.max.z);
         for (int i = 0; i < kBins; ++i) {
             if (blocked[i]) continue;
-            Sphere probe{PlaneAt(i * 360.0f / kBins, rowZ), kClearance};
+            Sphere probe{BinOffsets()[i] + Vector3{0, 0, rowZ}, kClearance};
+            if (!probe.WorldBounds().Intersects(b)) continue;
             blocked[i] = std::visit([&](const auto& s) { return Overlap::Test(probe, s); }, shape);
         }
     }
