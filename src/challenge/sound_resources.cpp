@@ -8,7 +8,8 @@ namespace pelorin {
 
 void soundResources::play(const std::string& str) {
     const Resources& resources = GetObject().GetEngine().GetServices().resources;
-    clip = resources.Exists("sounds/" + str + ".wav") ? str : std::string();
+    std::string path = "sounds/" + str;
+    clip = resources.Exists(path + ".wav") ? path : std::string();
     PlayAudioClip();
 }
 

@@ -9,7 +9,7 @@ namespace pelorin {
 
 class soundResources : public Component {
 public:
-    std::string clip;  // the last clip found, empty when none was
+    std::string clip;  // the last clip found ("sounds/coin"), empty when none was
 
     void play(const std::string& str);
     void PlayAudioClip();

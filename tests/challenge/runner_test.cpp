@@ -99,7 +99,7 @@ TEST(ChallengeRunner, ObstacleCrashesCoinIsTakenWithTheSoundSwitch) {
         EXPECT_EQ(f.Runner().Coins(), 1);
         EXPECT_EQ(f.World().GetEngine().FindByName("Coin"), nullptr);
         AudioSource* source = f.Manager().GetObject().GetComponent<AudioSource>();
-        EXPECT_EQ(source != nullptr && source->clip == "coin", soundOn) << "the coin sound follows the switch";
+        EXPECT_EQ(source != nullptr && source->clip == "sounds/coin", soundOn) << "the coin sound follows the switch";
         EXPECT_FALSE(f.Manager().isOver);
 
         SceneObject* wall = SceneObject::Create("Wall");
