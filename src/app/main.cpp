@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 400));
     cli.add_option("--ads", options.ads, "How the house ads answer: fill (default), no-fill (no ad is ever ready) or fail (ads load but cannot be played)")
         ->check(CLI::IsMember({"fill", "no-fill", "fail"}));
+    cli.add_flag("--challenge", options.challenge, "Start straight in the challenge's tunnel run, flying the best plane");
     cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
                "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
     try {

@@ -19,6 +19,7 @@ struct Options {
     std::string language;   // the language of this run only; the save keeps its own
     int safeAreaTop = 0;    // pixels of a phone's unsafe top edge to leave free
     std::string ads = "fill";  // the house ads' answers: fill, no-fill or fail
+    bool challenge = false;  // start straight in the challenge's tunnel
     std::string executablePath;
 };
 

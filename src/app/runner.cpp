@@ -26,9 +26,13 @@
 #include "platform/sdk/file_event_tracker.h"
 #include "platform/sdk/house_ad_network.h"
 #include "platform/sqlite_preferences.h"
+#include "challenge/game_manage.h"
 #include "headless/bot_player.h"
+#include "headless/challenge_bot.h"
+#include "headless/challenge_stats.h"
 #include "headless/panel_opener.h"
 #include "core/records/game_catalogue.h"
+#include "scenes/challenge_scene.h"
 #include "scenes/game_scenes.h"
 #include "headless/run_stats.h"
 #include "headless/run_summary.h"
@@ -118,8 +122,19 @@ int BootGame(Engine& engine, const Options& options) {
     }
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
+    ChallengeStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine).keepsPlanes = options.botKeepsPlanes;
     if (!options.openPanel.empty()) PanelOpener::Create(engine, options.openPanel);
+    ChallengeScene::SetCourseSeed(options.seed);
+    if (options.bot) ChallengeBot::Create(engine, !options.challenge);
+    if (options.challenge) {
+        // As the board hands over: the best plane flies, and the board pays a win when it is next opened.
+        Preferences& store = *engine.GetServices().preferences;
+        store.SetInt(gameManage::KeyPlaneNum, store.GetInt("AmmountCar", 1));
+        PlayerData::HasFlightTime = true;
+        engine.Scenes().LoadScene(GameScenes::SceneChallenge);
+        return 0;
+    }
     engine.Scenes().LoadScene(GameScenes::SceneInit);
     return 0;
 }

@@ -59,7 +59,10 @@ void GameManager::Start() {
     else
         TutorialManagerExtension::ExecuteTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
     if (IBoardHud* hud = IBoardHud::Find()) hud->HideChallengeBtn();
-    if (PlayerData::HasFlightTime) PayChallengeDiamonds();
+    // What a win left in the store is paid even when the process was ended in between.
+    if (PlayerData::HasFlightTime ||
+        GetObject().GetEngine().GetServices().preferences->GetInt(KeyHighestGemScore, 0) > 0)
+        PayChallengeDiamonds();
 }
 
 void GameManager::InitConfig() {

@@ -13,6 +13,7 @@
 #include "core/entry/offline_manager_extension.h"
 #include "core/entry/super_merge_manager_extension.h"
 #include "shell/application_manager.h"
+#include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "pools_audio/pool_extension.h"
 
@@ -213,6 +214,11 @@ void GameManager::OpenChallengeMode() {
     Preferences& store = *GetObject().GetEngine().GetServices().preferences;
     store.SetInt(KeyPlaneNum, store.GetInt(KeyAmmountCar, 1));
     PlayerData::HasFlightTime = true;
+    // Leaving the board is going away as a pause is: the time in the challenge is not offline time
+    // already earned on the board.
+    PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
+    PlayerData::SaveLastTimeOnline();
+    PlayerData::SaveExactBalances();
     SceneManager& scenes = GetObject().GetEngine().Scenes();
     if (scenes.IsLoaded(SceneBoard)) scenes.UnloadScene(SceneBoard);
     scenes.LoadScene(SceneChallenge);

@@ -45,6 +45,7 @@ BotPlayer& BotPlayer::Create(Engine& engine) {
 }
 
 void BotPlayer::Update() {
+    if (GameManager::Instance.Get()) ++boardFrames_;
     // A step written now is what the next frame's input sees.
     if (!steps_.empty()) {
         Step step = steps_.front();
@@ -65,6 +66,7 @@ void BotPlayer::Update() {
     if (ClaimMissions(*board)) return;
     if (!board->_IsReady || !board->_IsTouchReady) return;
     if (FollowLesson()) return;
+    if (EnterChallenge()) return;
     if (!Decide(*board)) wait_ = ThinkFrames;
 }
 
@@ -150,6 +152,17 @@ bool BotPlayer::HandleOverlay() {
     if (!rect) return true;
     TapScreen(rect->ScreenRect().Center());
     if (houseAd) ++adsClosed;
+    return true;
+}
+
+bool BotPlayer::EnterChallenge() {
+    if (boardFrames_ < challengeEveryFrames) return false;
+    const SceneObject* button = GetObject().GetEngine().FindByName(HudContent::ChallengeButton);
+    const RectTransform* rect = button && button->ActiveInHierarchy() ? button->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    TapScreen(rect->ScreenRect().Center());
+    boardFrames_ = 0;
+    ++challenges;
     return true;
 }
 

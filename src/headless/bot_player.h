@@ -3,10 +3,11 @@
 // pointer, a press, a few moves and a release at a time: it takes the gift box when the reward
 // bar is full, drags equal planes onto each other, calls a flying plane home when an equal one
 // waits for it, sends planes to the flight line while slots are free, and, when the board is full
-// with nothing to merge, throws its smallest plane away. It lives across scene changes and waits
-// whenever there is no board or the board is busy. On a fresh save it follows the first-run
-// lesson: it turns the cards with a touch of the board and does what the hand shows. When the
-// missions button shows waiting claims it opens the mission panel and claims them.
+// with nothing to merge, throws its smallest plane away. Every so often it presses the challenge
+// button when it shows (the challenge bot flies the run and brings it back). It lives across scene
+// changes and waits whenever there is no board or the board is busy. On a fresh save it follows the
+// first-run lesson: it turns the cards with a touch of the board and does what the hand shows. When
+// the missions button shows waiting claims it opens the mission panel and claims them.
 #include <deque>
 #include <string>
 
@@ -24,8 +25,11 @@ public:
     static constexpr int ThinkFrames = 6;  // between the end of one gesture and the next decision
     static constexpr int DragMoves = 6;    // pointer moves between press and release
 
+    // Board time between two visits to the challenge, when its button shows.
+    int challengeEveryFrames = 7200;
+
     // What it has done, for tests and curiosity.
-    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
+    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, challenges = 0;
     int lessonMoves = 0, claimTaps = 0;
     int adsClosed = 0;  // house ad cards closed once they were done
     // Never throws a plane away (the durability test plays so: then nothing may lower the board).
@@ -55,6 +59,7 @@ private:
     bool RecallForMerge(GameManager& board);
     bool Launch(GameManager& board);
     bool Discard(GameManager& board);
+    bool EnterChallenge();
 
     // Gestures, in world units.
     void Drag(Vector3 from, Vector3 to);
@@ -69,6 +74,7 @@ private:
     int claimsSeen_ = -1;     // waiting claims when the bot last pressed a claim button
     double claimPause_ = 0;   // game time before which it does not open the panel again
     int wait_ = ThinkFrames;
+    int boardFrames_ = 0;
 };
 
 }  // namespace pelorin

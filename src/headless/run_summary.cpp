@@ -11,6 +11,7 @@
 #include "missions/mission_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
+#include "headless/challenge_stats.h"
 #include "headless/run_stats.h"
 
 namespace pelorin {
@@ -73,6 +74,12 @@ RunSummary RunSummary::Collect(const Engine& engine) {
         s.laps = stats->laps;
         s.boxes = stats->boxes;
     }
+    if (const ChallengeStats* run = engine.FindObjectOfType<ChallengeStats>(); run && run->played) {
+        s.challenge = true;
+        s.challenge_level = run->level;
+        s.challenge_result = run->result;
+        s.distance = std::round(run->distance * 100) / 100;
+    }
     return s;
 }
 
@@ -87,6 +94,9 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"missions_claimed\":" + std::to_string(missions_claimed) +
                        ",\"ads_watched\":" + std::to_string(ads_watched) +
                        ",\"interstitials\":" + std::to_string(interstitials);
+    if (challenge)
+        json += ",\"challenge_level\":" + std::to_string(challenge_level) + ",\"challenge_result\":" +
+                Quoted(challenge_result) + ",\"distance\":" + Number(distance);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }

@@ -25,6 +25,11 @@ struct RunSummary {
     int missions_claimed = 0;    // mission stages claimed during the run
     int ads_watched = 0;    // rewarded videos watched to the end
     int interstitials = 0;  // interstitials shown
+    // Of the last challenge run, when the run played one.
+    bool challenge = false;
+    int challenge_level = 0;
+    std::string challenge_result;  // "win", "crash" or "running"
+    double distance = 0;
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

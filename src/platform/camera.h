@@ -14,6 +14,13 @@ public:
     float nearClip = 0.3f, farClip = 1000.0f;
     int depth = 0;
     Color backgroundColor{0.45f, 0.75f, 0.95f, 1};
+    // Distance fog on meshes: from fogStart to fogEnd in front of the camera a triangle's colour
+    // goes linearly to the background colour.
+    bool fog = false;
+    float fogStart = 10.0f, fogEnd = 100.0f;
+    // Meshes above draw layer 0 are cut at this distance when it is beyond nearClip: what a
+    // chase camera has already flown past never fills its view.
+    float innerNearClip = 0;
 
     // The main camera: the first active one tagged "MainCamera", else the first active one.
     static Camera* Main();

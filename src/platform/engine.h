@@ -18,14 +18,9 @@
 #include "platform/scene_object.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/template.h"
 
 namespace pelorin {
-
-// A function that fills a freshly made root object: the engine's stand-in for a prefab.
-struct Template {
-    std::string name;
-    std::function<void(SceneObject& root)> build;
-};
 
 class Engine {
 public:

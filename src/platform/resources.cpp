@@ -26,6 +26,16 @@ std::optional<std::string> Resources::ReadText(const std::string& relative) cons
     return s.str();
 }
 
+void Resources::AddTemplate(Template tmpl) {
+    std::string name = tmpl.name;
+    templates_[name] = std::move(tmpl);
+}
+
+const Template* Resources::LoadTemplate(const std::string& name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : &it->second;
+}
+
 std::string Resources::FindDataDir(const std::string& executablePath) {
     if (const char* env = std::getenv("PELORIN_DATA_DIR"); env && *env) return env;
     std::error_code ec;

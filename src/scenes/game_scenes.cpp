@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "platform/scene_manager.h"
+#include "scenes/challenge_scene.h"
 #include "scenes/dev_scene.h"
 #include "scenes/init_scene.h"
 
@@ -11,6 +12,7 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(GameScenes::SceneDev, &DevScene::Build);
     // The main scene's background load takes this long, so the loading bar has something to show.
     scenes.SetLoadDuration(GameScenes::SceneDev, GameScenes::SceneDevLoadSeconds);
+    scenes.Register(ChallengeScene::Name, &ChallengeScene::Build);
 }
 
 }  // namespace pelorin

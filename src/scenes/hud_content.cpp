@@ -133,7 +133,7 @@ void HudContent::BuildTopButtons(UIGameManager& hud, SceneObject* canvas) {
     RoundButton("Settings", canvas, {1, 1}, {-50, -190}, 76, "icon_settings", Call(hud, &UIGameManager::OpenSettings));
 
     // Shown by the gate when there is a challenge scene.
-    SceneObject* challenge = F::Element("ChallengeBtn", canvas, {0, 1}, {120, -190}, {210, 84});
+    SceneObject* challenge = F::Element(ChallengeButton, canvas, {0, 1}, {120, -190}, {210, 84});
     F::PushButton(*challenge, "challenge_button", "", [] {
         if (GameManager* board = GameManager::InstanceAwake()) board->OpenChallengeMode();
     });

@@ -11,6 +11,7 @@ class UIGameManager;
 
 struct HudContent {
     static constexpr const char* RewardButton = "GetReward";
+    static constexpr const char* ChallengeButton = "ChallengeBtn";
 
     struct Parts {
         UIGameManager* hud = nullptr;

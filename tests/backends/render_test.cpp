@@ -377,5 +377,63 @@ TEST(RenderMeshes, PerspectiveCameraShowsMeshesInFrontOnly) {
     EXPECT_GT(pic.CountLike({0, 0, 720, 1280}, {0, 0, 255}, 200), 1000) << "the blue box is drawn";
 }
 
+// A tunnel seen from inside, with an obstacle by its floor: one long wall triangle's centre lies
+// nearer than the obstacle, so sorting by depth alone would paint the wall over it.
+// The colour where the obstacle's centre shows.
+Rgb TunnelShot(bool fog, Vector3 obstacle, int obstacleLayer) {
+    testing::TestWorld world;
+    SceneObject* camObj = SceneObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto& cam = camObj->AddComponent<Camera>();
+    cam.orthographic = false;
+    cam.backgroundColor = {0, 0, 1, 1};
+    cam.fog = fog;
+    cam.fogStart = 5;
+    cam.fogEnd = 45;
+    auto& wall = SceneObject::Create("Tube")->AddComponent<MeshRenderer>();
+    wall.SetMesh(Mesh::Tube(4, 60, 8, true, 1));
+    wall.materialColor = {0, 1, 0, 1};
+    wall.drawLayer = 0;
+    auto& box = SceneObject::Create("Obstacle")->AddComponent<MeshRenderer>();
+    box.SetMesh(Mesh::Box({1, 1, 1}));
+    box.materialColor = {1, 0, 0, 1};
+    box.drawLayer = obstacleLayer;
+    box.GetTransform().SetPosition(obstacle);
+    HostOptions o;
+    o.window = false;
+    o.dataDir = PELORIN_DATA_DIR;
+    DesktopHost host(world.GetEngine(), o);
+    EXPECT_TRUE(host.Ok()) << host.Error();
+    world.Step();
+    host.DrawNow();
+    testing::TempDir dir("pelorin-tunnel");
+    std::string path = (dir / "tunnel.png").string();
+    std::string error;
+    EXPECT_TRUE(host.SaveScreenshot(path, error)) << error;
+    Picture pic(path);
+    EXPECT_TRUE(pic.Loaded());
+    Vector3 at = cam.WorldToScreenPoint(obstacle);
+    return pic.Loaded() ? pic.At(static_cast<int>(at.x), static_cast<int>(at.y)) : Rgb{-1, -1, -1};
+}
+
+// Halfway down, close to the edge of a wall face where the face's nearer triangle lies.
+const Vector3 kByTheWall{3 * std::cos(263.25f * kDeg2Rad), 3 * std::sin(263.25f * kDeg2Rad), 30};
+
+TEST(RenderMeshes, WallsDrawFirstSoNothingInsideHidesBehindThem) {
+    Rgb layered = TunnelShot(false, kByTheWall, 1);
+    EXPECT_GT(layered.r, 80) << "the obstacle shows in front of the wall";
+    EXPECT_EQ(layered.g, 0);
+    Rgb flat = TunnelShot(false, kByTheWall, 0);
+    EXPECT_EQ(flat.r, 0) << "in one layer the long wall face is painted over it";
+}
+
+TEST(RenderMeshes, FogFadesFarTrianglesToTheClearColour) {
+    Rgb a = TunnelShot(true, {0, 0, 4}, 1), b = TunnelShot(true, {0, 0, 44}, 1);
+    EXPECT_GT(a.r, 80) << "before the fog starts the obstacle keeps its colour";
+    EXPECT_LT(a.b, 10);
+    EXPECT_LT(b.r, 40) << "near the fog's end it is almost the clear colour";
+    EXPECT_GT(b.b, 200);
+}
+
 }  // namespace
 }  // namespace pelorin

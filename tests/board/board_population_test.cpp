@@ -217,6 +217,33 @@ TEST(BoardPopulation, ChallengeRoundTripKeepsTheBoardAndPaysTheDiamondsWon) {
     EXPECT_FALSE(PlayerData::HasFlightTime);
 }
 
+TEST(BoardPopulation, LeavingForTheChallengeSavesTheLastOnlineTime) {
+    BoardFixture f;
+    f.World().GetEngine().Scenes().Register("challenge", [] {});
+    f.World().Prefs().SetString("PlayerTimeOnline", "01/01/2000 00:00:00");
+    f.Start();
+    f.InFrame([&] { f.Board().OpenChallengeMode(); });
+    // Time in the challenge is not offline time of the board.
+    EXPECT_NE(f.World().Prefs().GetString("PlayerTimeOnline", ""), "01/01/2000 00:00:00");
+    EXPECT_EQ(f.World().Prefs().GetString("PlayerTimeOnline", ""), PlayerData::_LastTimeOnline);
+}
+
+TEST(BoardPopulation, DiamondsOfAWinArePaidAtTheNextStartEvenAfterTheProcessEnded) {
+    // The flag that marks a visit lives in memory only: a killed process forgets it, the key does not.
+    BoardFixture f;
+    PlayerData::HasFlightTime = false;
+    PlayerData::Diamonds = 5;
+    f.World().Prefs().SetInt("highestGemScore", 4);  // two wins before the process ended
+    f.Start();
+    EXPECT_EQ(PlayerData::Diamonds, 9);
+    EXPECT_EQ(f.World().Prefs().GetInt("PlayerDiamonds", 0), 9);
+    EXPECT_EQ(f.World().Prefs().GetInt("highestGemScore", -1), 0);
+    EXPECT_EQ(f.Hud()->diamondFlights, std::vector<int>{4});
+    // Nothing owed: a plain start pays nothing.
+    f.Start();
+    EXPECT_EQ(PlayerData::Diamonds, 9);
+}
+
 TEST(BoardPopulation, WorksWithoutTheHudAndTheOptionalSceneParts) {
     BoardFixture f({.hud = false});
     f.SaveStatic(0, 0, 2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -36,6 +39,18 @@ TEST(RenderMesh, GeneratedMeshesHaveConsistentFacesAndBounds) {
             EXPECT_EQ(Vector3::Dot(radial, tube.normals[i]) < 0, inside);
         }
         EXPECT_NEAR(tube.LocalBounds().max.z, 15, 1e-5f);
+        // Cut into rings: the same surface in short pieces, so depth sorting orders it well.
+        Mesh rings = Mesh::Tube(5, 15, 12, inside, 5);
+        ExpectConsistentFaces(rings);
+        EXPECT_EQ(rings.TriangleCount(), 5 * 24);
+        EXPECT_EQ(rings.LocalBounds().min, tube.LocalBounds().min);
+        EXPECT_EQ(rings.LocalBounds().max, tube.LocalBounds().max);
+        float longest = 0;
+        for (std::size_t t = 0; t < rings.triangles.size(); t += 3)
+            for (int k = 0; k < 3; ++k)
+                longest = std::max(longest, std::fabs(rings.vertices[rings.triangles[t + k]].z -
+                                                      rings.vertices[rings.triangles[t + (k + 1) % 3]].z));
+        EXPECT_NEAR(longest, 3, 1e-4f);
     }
 
     Mesh plane = Mesh::PlaneModel();

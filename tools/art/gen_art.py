@@ -10,6 +10,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import challenge_sprites  # noqa: E402
 import planes_frame  # noqa: E402
 import settings_art  # noqa: E402
 import sprites  # noqa: E402
@@ -99,6 +100,14 @@ DESCRIPTIONS = {
     "reward_bar_fill": "Get-reward bar fill, golden; same box as the trough (inset 6), crop it by the fill fraction.",
     "panel_bg": "Dialog panel: blue frame around a cream sheet. 9-slice with 72 px corners on every side; edges are uniform along their length and the centre is flat.",
     "challenge_button": "Wide purple challenge button with a chequered flag emblem at the left (caption and level go to its right).",
+    "icon_arrow_left": "White arrow pointing left (the challenge's steer-left button).",
+    "icon_arrow_right": "White arrow pointing right (the challenge's steer-right button).",
+    "icon_pause": "Two white bars (pause).",
+    "icon_play": "White triangle (resume).",
+    "icon_restart": "White circular arrow (play the challenge again).",
+    "icon_home": "White house (back to the board).",
+    "challenge_progress_bg": "Challenge progress bar trough: dark translucent pill with a white rim.",
+    "challenge_progress_fill": "Challenge progress bar fill, sky blue; same box as the trough, stretched by the progress.",
 }
 
 
@@ -142,6 +151,7 @@ def main():
     files.update(sprites.all_sprites())
     files.update(settings_art.all_sprites())
     files.update(ad_sprites.all_sprites())
+    files.update(challenge_sprites.all_sprites())
     for name, text in sorted(files.items()):
         check(name, text)
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:

@@ -357,6 +357,28 @@ def sfx_lucky_reward_appear():
     return fade_edges(out, 0.002, 0.1)
 
 
+def sfx_challenge_coin():
+    rng = random.Random(1101)
+    out = silence(0.26)
+    mix(out, clink(midi_hz(91), 0.12, 0.04, rng), 0.0, 0.8)
+    mix(out, clink(midi_hz(98), 0.2, 0.06, rng), 0.05, 1.0)
+    return fade_edges(out, 0.001, 0.03)
+
+
+def sfx_challenge_crash():
+    rng = random.Random(1201)
+    seconds = 0.7
+    n = int(round(seconds * RATE))
+    boom = lowpass(noise(seconds, rng), 700.0)
+    crack = highpass(noise(0.08, rng), 1500.0)
+    for i in range(n):
+        boom[i] *= math.exp(-i / RATE / 0.18)
+    thud = glide_tone(140.0, 45.0, seconds, 0.2, ((1, 1.0), (2, 0.3)), attack_s=0.002)
+    out = [b * 2.0 + t * 0.8 for b, t in zip(boom, thud)]
+    mix(out, fade_edges(crack, 0.0005, 0.03), 0.0, 0.6)
+    return fade_edges(out, 0.001, 0.08)
+
+
 EFFECTS = [
     ("explose_gold.wav", "ExploseGold", lambda: sfx_explose_gold(1)),
     ("explose_gold_2.wav", "ExploseGold", lambda: sfx_explose_gold(2)),
@@ -372,6 +394,9 @@ EFFECTS = [
     ("coins_2.wav", "Coins", lambda: sfx_coins(2)),
     ("stars.wav", "Stars", sfx_stars),
     ("lucky_reward_appear.wav", "LuckyRewardAppear", sfx_lucky_reward_appear),
+    # Played by the challenge by file name.
+    ("coin.wav", "challenge", sfx_challenge_coin),
+    ("crash.wav", "challenge", sfx_challenge_crash),
 ]
 
 

@@ -159,10 +159,10 @@ void DrawContext::FlushDots() {
 }
 
 void DrawContext::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                                const std::vector<int>* indices) {
+                                const std::vector<int>* indices, bool opaque) {
     if (vertices.empty()) return;
     ops_.Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices ? indices->data() : nullptr,
-                   indices ? static_cast<int>(indices->size()) : 0);
+                   indices ? static_cast<int>(indices->size()) : 0, opaque);
 }
 
 }  // namespace pelorin

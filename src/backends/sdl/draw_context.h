@@ -63,7 +63,8 @@ public:
     void DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, float u0 = 0, float v0 = 0, float u1 = 1,
                   float v1 = 1);
     // Triangles in logical points with texture coordinates, one colour each vertex.
-    void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices);
+    void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices,
+                       bool opaque = false);
     SDL_Vertex Vertex(Vector2 logical, Color color, float u = 0, float v = 0) const;
     // A label's texture over `quad`. The software renderer shows an upright label at the
     // texture's own size when that is close (labels come in steps of size), as it scales slowly;

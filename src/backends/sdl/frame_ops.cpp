@@ -47,10 +47,11 @@ void FrameOps::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
 }
 
 void FrameOps::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                         int indexCount) {
+                         int indexCount, bool opaque) {
     if (count <= 0) return;
     Op op{Kind::Triangles};
     op.texture = texture;
+    op.opaque = opaque && !texture;
     op.firstVertex = static_cast<int>(vertices_.size());
     op.vertexCount = count;
     op.firstIndex = static_cast<int>(indices_.size());
@@ -127,7 +128,7 @@ void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const 
                 SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
                 if (t) SDL_GetTextureBlendMode(t, &mode);
                 if (t && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(r, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_RenderGeometry(r, t, vertices_.data() + op.firstVertex, op.vertexCount,
                                    op.indexCount ? indices_.data() + op.firstIndex : nullptr, op.indexCount);
                 if (t && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(t, mode);

@@ -14,7 +14,9 @@ public:
     void Clear();
     void Fill(const SDL_Rect& rect, SDL_Color color, bool blend = false);
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, SDL_Color color);
-    void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+    // `opaque`: untextured triangles of full alpha, drawn without blending (far cheaper in software).
+    void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                   bool opaque = false);
     std::size_t Size() const { return ops_.size(); }
 
     // Plays the rows from `firstRow` up to `endRow` of the frame on `renderer`, with the textures
@@ -29,6 +31,7 @@ private:
     struct Op {
         Kind kind;
         Uint8 flip = 0;
+        bool opaque = false;
         SDL_Color color{255, 255, 255, 255};
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};

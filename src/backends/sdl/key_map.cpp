@@ -20,6 +20,8 @@ Key KeyMap::FromSdl(SDL_Keycode code) {
         case SDLK_TAB: return Key::Tab;
         case SDLK_LSHIFT: return Key::LeftShift;
         case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_INSERT: return Key::Insert;
         default: return Key::None;
     }
 }

@@ -18,6 +18,7 @@ constexpr float kAmbient = 0.45f;
 struct Triangle {
     Vector3 p[3];  // camera space
     float depth;
+    int layer;
     Color color;
 };
 
@@ -33,10 +34,16 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
     float tanHalf = std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
     float nearZ = std::max(cam.nearClip, 1e-3f), farZ = cam.farClip;
 
+    // Fog fades to the clear colour; a span of zero or less means no fog.
+    const Color fog = cam.backgroundColor;
+    const float fogSpan = cam.fog ? cam.fogEnd - cam.fogStart : 0.0f;
+
     std::vector<Triangle> tris;
     std::vector<Vector3> world, camSpace, normals;
+    const float wallNear = nearZ;
     for (const MeshRenderer* mr : meshes) {
         const Mesh& m = *mr->mesh;
+        nearZ = mr->drawLayer > 0 ? std::max(wallNear, cam.innerNearClip) : wallNear;
         const Transform& t = mr->GetTransform();
         Quaternion rot = t.Rotation();
         world.resize(m.vertices.size());
@@ -84,13 +91,19 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
                 if (pin != qin) out[count++] = Vector3::Lerp(p, q, (nearZ - p.z) / (q.z - p.z));
             }
             for (int i = 1; i + 1 < count; ++i) {
-                Triangle tri{{out[0], out[i], out[i + 1]}, 0, c};
+                Triangle tri{{out[0], out[i], out[i + 1]}, 0, mr->drawLayer, c};
                 tri.depth = (tri.p[0].z + tri.p[1].z + tri.p[2].z) / 3;
+                if (fogSpan > 0) {
+                    float f = std::clamp((tri.depth - cam.fogStart) / fogSpan, 0.0f, 1.0f);
+                    tri.color = {c.r + (fog.r - c.r) * f, c.g + (fog.g - c.g) * f, c.b + (fog.b - c.b) * f, c.a};
+                }
                 tris.push_back(tri);
             }
         }
     }
-    std::sort(tris.begin(), tris.end(), [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    std::sort(tris.begin(), tris.end(), [](const Triangle& a, const Triangle& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.depth > b.depth;
+    });
 
     auto project = [&](Vector3 p) {
         float nx, ny;
@@ -106,14 +119,16 @@ void MeshPainter::Draw(DrawContext& dc, const Camera& cam, const std::vector<Mes
     };
     std::vector<SDL_Vertex> v;
     v.reserve(tris.size() * 3);
+    bool opaque = true;
     for (const Triangle& t : tris) {
         Vector2 s[3] = {project(t.p[0]), project(t.p[1]), project(t.p[2])};
         float x0 = std::min({s[0].x, s[1].x, s[2].x}), x1 = std::max({s[0].x, s[1].x, s[2].x});
         float y0 = std::min({s[0].y, s[1].y, s[2].y}), y1 = std::max({s[0].y, s[1].y, s[2].y});
         if (!dc.OnScreen({x0, y0, x1 - x0, y1 - y0})) continue;
         for (const Vector2& p : s) v.push_back(dc.Vertex(p, t.color));
+        opaque = opaque && v.back().color.a == 255;
     }
-    dc.DrawTriangles(nullptr, v, nullptr);
+    dc.DrawTriangles(nullptr, v, nullptr, opaque);
     dc.Stats().triangles += static_cast<int>(v.size() / 3);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws meshes through a camera: triangles facing away are dropped, the rest are cut at the
-// near plane, flat shaded by one light from above and drawn farthest first.
+// near plane, flat shaded by one light from above, fogged with distance when the camera asks, and
+// drawn layer by layer, farthest first within a layer.
 #include <vector>
 
 #include "backends/sdl/draw_context.h"

@@ -50,9 +50,15 @@ Mesh Mesh::Box(Vector3 size, Vector3 center) {
     return m;
 }
 
-Mesh Mesh::Tube(float radius, float length, int sides, bool inside) {
+Mesh Mesh::Tube(float radius, float length, int sides, bool inside, int rings) {
     Mesh m;
     sides = std::max(sides, 3);
+    rings = std::max(rings, 1);
+    if (rings > 1) {
+        Mesh ring = Tube(radius, length / rings, sides, inside, 1);
+        for (int r = 0; r < rings; ++r) m.Append(ring, {0, 0, length * r / rings});
+        return m;
+    }
     for (int i = 0; i < sides; ++i) {
         float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides, am = (a0 + a1) / 2;
         Vector3 n{std::cos(am), std::sin(am), 0};

@@ -23,8 +23,9 @@ struct Mesh {
     // A box of `size` around `center`, faces outwards, four vertices per face for flat shading.
     static Mesh Box(Vector3 size, Vector3 center = {});
     // A ring of `sides` quads round the z axis from z = 0 to z = length; with `inside` the faces
-    // look towards the axis, as the tunnel is seen from within.
-    static Mesh Tube(float radius, float length, int sides, bool inside = true);
+    // look towards the axis, as the tunnel is seen from within. `rings` cuts it into that many
+    // short rings along z, so that sorting by depth orders its faces well from inside.
+    static Mesh Tube(float radius, float length, int sides, bool inside = true, int rings = 1);
     // A small plane of boxes, nose along +z, about 2 units of wingspan.
     static Mesh PlaneModel();
 };
