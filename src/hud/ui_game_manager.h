@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/i_board_hud.h"
+#include "core/entry/entry_point.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
 #include "flight/earning_display.h"
@@ -90,12 +91,15 @@ public:
     void OnRefreshInteractUi(bool state);
     void OnRefreshLanguage(const std::any& param);
 
+    void Awake() override;
     void Start() override;
 
 private:
     void OnUpdateTime();
     // The panel buttons answer only while the tutorial allows it.
     bool PressPanelButton();
+
+    EntryToken hubEntry_;
 };
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 #include "hud/game_action_manager.h"
 #include "platform/scene_object.h"
 #include "scenes/board_content.h"
+#include "scenes/boosts_content.h"
 #include "scenes/decor_content.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/hud_content.h"
@@ -22,6 +23,7 @@ void DevScene::Build() {
     SoundContent::Build();
     PoolContent::Build(tables);
     DecorContent::Build();
+    BoostsContent::Build(tables);
     TrackContent::Build();
     HudContent::Parts hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);

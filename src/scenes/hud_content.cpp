@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "hud/challenge_button_gate.h"
+#include "scenes/boosts_content.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -143,7 +144,9 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     hud._ImageProcessTimeGetReward = &bar;
 
     RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop));
-    RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
+    SceneObject* speedUp =
+        RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
+    BoostsContent::BuildSpeedUpBadge(row, speedUp, Call(hud, &UIGameManager::OpenSpeedUp));
     RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel", Call(hud, &UIGameManager::OpenWheelLucky));
     RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
 }

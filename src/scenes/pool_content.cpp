@@ -4,6 +4,7 @@
 #include "pools_audio/pool_manager.h"
 #include "pools_audio/pool_register.h"
 #include "scenes/board_templates.h"
+#include "scenes/boosts_content.h"
 #include "scenes/effect_templates.h"
 #include "scenes/scene_layout.h"
 
@@ -27,6 +28,7 @@ void PoolContent::Build(const GameCatalogue::Tables& tables) {
         {PoolId::FxStarExp, EffectTemplates::StarExp(), 4, true},
         {PoolId::FxItem_Diamond, EffectTemplates::FlyingDiamond(), 10, true},
         {PoolId::FxItem_Coins, EffectTemplates::FlyingCoin(), 10, true},
+        {PoolId::FxUIDisplaySpeedUp, BoostsContent::DisplaySpeedUp(), 1, true},
     };
 }
 

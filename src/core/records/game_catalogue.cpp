@@ -3,10 +3,12 @@
 #include "core/records/box_data.h"
 #include "core/records/color_data.h"
 #include "core/records/currency_image.h"
+#include "core/records/diamond_offer_data.h"
 #include "core/records/equipment_image.h"
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
 #include "core/records/level_data.h"
+#include "core/records/offline_data.h"
 #include "core/records/random_reward.h"
 #include "core/records/reward_icon.h"
 #include "core/unit.h"
@@ -27,6 +29,8 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<RandomReward>(RandomTouchBoxFile);
     data.Add<RewardIcon>(RewardIconFile);
     data.Add<EquipmentImage>(EquipmentImageFile);
+    data.Add<OfflineData>(OfflineDataFile);
+    data.Add<DiamondOfferData>(DiamondOfferFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -50,6 +54,8 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.rewardBoxes = data.Get<RandomReward>(RandomRewardFile);
     t.touchBoxes = data.Get<RandomReward>(RandomTouchBoxFile);
     t.rewardIcons = data.Get<RewardIcon>(RewardIconFile);
+    t.offline = data.Get<OfflineData>(OfflineDataFile);
+    t.diamondOffer = data.Get<DiamondOfferData>(DiamondOfferFile);
     return t;
 }
 

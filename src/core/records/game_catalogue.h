@@ -12,10 +12,12 @@ class Resources;
 class BoxData;
 class ColorData;
 class CurrencyImage;
+class DiamondOfferData;
 class EquipmentImage;
 class ItemNodeGroupData;
 class ItemNodeImage;
 class LevelData;
+class OfflineData;
 class RandomReward;
 class RewardIcon;
 class Unit;
@@ -41,6 +43,9 @@ public:
     static constexpr const char* RandomTouchBoxFile = "assets/random_touch_box.json";
     static constexpr const char* RewardIconFile = "assets/reward_icon.json";
     static constexpr const char* EquipmentImageFile = "assets/equipment_image.json";
+    // Offline earning bands and the diamond panel's free offer.
+    static constexpr const char* OfflineDataFile = "assets/offline_data.json";
+    static constexpr const char* DiamondOfferFile = "assets/diamond_offer.json";
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -66,6 +71,8 @@ public:
         const RandomReward* rewardBoxes = nullptr;
         const RandomReward* touchBoxes = nullptr;
         const RewardIcon* rewardIcons = nullptr;
+        const OfflineData* offline = nullptr;
+        const DiamondOfferData* diamondOffer = nullptr;
     };
     static Tables GetTables();
 
