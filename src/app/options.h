@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string openPanel;  // a panel to open as soon as it is there
+    std::optional<double> awaySeconds;  // moves the saved last-online time back by this much
     std::string executablePath;
 };
 

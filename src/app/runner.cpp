@@ -12,6 +12,7 @@
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/sdl_audio_output.h"
 #include "localization/application_language.h"
+#include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -78,6 +79,15 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
     return true;
 }
 
+// As if the player had left the game `seconds` earlier than the save says.
+void MoveLastTimeOnlineBack(double seconds) {
+    DateTime last = Helper::ParseUtcTimeString(PlayerData::_LastTimeOnline);
+    DateTime now = Helper::GetUtcTime();
+    if (last > now) last = now;
+    PlayerData::_LastTimeOnline = DateTime::FromUnixSeconds(last.UnixSeconds() - seconds).ToSavedText();
+    PlayerData::SaveLastTimeOnline();
+}
+
 // The game's own boot, before the first scene: the data tables, the language tables and the saved
 // progress are read once, then the scenes are registered and the start-up scene is loaded. Bad
 // data files stop the game with their message and exit code 2.
@@ -92,6 +102,7 @@ int BootGame(Engine& engine, const Options& options) {
         return 2;
     }
     PlayerData::Load();
+    if (options.awaySeconds) MoveLastTimeOnlineBack(*options.awaySeconds);
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine);

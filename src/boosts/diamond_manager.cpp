@@ -53,14 +53,17 @@ void DiamondManager::DisableHud() {
     IsEnable = false;
 }
 
-void DiamondManager::RefreshTime() {
+int DiamondManager::SecondsToWait() {
     const double period = GameConfig::MaxTimeWaitingAdsForFreeDiamonds;
     DateTime watched = Helper::ParseUtcTimeString(PlayerData::_LastTimeWatchAdsForFreeDiamonds);
     // A saved moment ahead of the clock (the clock was set back) counts as now: the wait is never
     // longer than its period.
     double since = std::max(0.0, Helper::GetUtcTime().SecondsSince(watched));
-    double remaining = std::clamp(period - since, 0.0, period);
-    _TimeForWaiting = static_cast<int>(remaining);
+    return static_cast<int>(std::clamp(period - since, 0.0, period));
+}
+
+void DiamondManager::RefreshTime() {
+    _TimeForWaiting = SecondsToWait();
     _IsReadyUpdate = _TimeForWaiting > 0;
     if (UIDiamondManager* ui = _UiDiamondManager.Get())
         ui->UpdateTime(_TimeForWaiting >= 1, Helper::ConvertToTime(_TimeForWaiting));

@@ -21,6 +21,8 @@ public:
     void EnableHud() override;
     void DisableHud() override;
     void RefreshTime();
+    // Whole seconds until the free offer is back, from the saved moment of the last video.
+    static int SecondsToWait();
 
     void Awake() override;
     void OnDestroy() override;

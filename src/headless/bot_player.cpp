@@ -7,6 +7,7 @@
 #include "core/records/item_node_group_data.h"
 #include "board/node_component.h"
 #include "core/game_config.h"
+#include "headless/boost_bot.h"
 #include "hud/ui_game_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -34,6 +35,7 @@ bool MergePays(const GameManager& board, int level) {
 BotPlayer& BotPlayer::Create(Engine& engine) {
     SceneObject* object = engine.CreateObject("BotPlayer");
     engine.DontDestroyOnLoad(object);
+    object->AddComponent<BoostBot>();
     return object->AddComponent<BotPlayer>();
 }
 
@@ -50,6 +52,7 @@ void BotPlayer::Update() {
         --wait_;
         return;
     }
+    if (const BoostBot* boosts = GetObject().GetComponent<BoostBot>(); boosts && boosts->IsBusy()) return;
     GameManager* board = GameManager::Instance.Get();
     if (!board || !board->_IsReady || !board->_IsTouchReady) return;
     if (!Decide(*board)) wait_ = ThinkFrames;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "board/game_manager.h"
+#include "boosts/boost_tally.h"
 #include "board/node_component.h"
 #include "hud/ui_game_manager.h"
 #include "persistence/player_data.h"
@@ -51,6 +52,9 @@ RunSummary RunSummary::Collect(const Engine& engine) {
     s.coin_value = PlayerData::Coins;
     s.coin_unit = PlayerData::CoinUnit;
     s.level = PlayerData::Level;
+    s.diamonds = PlayerData::Diamonds;
+    s.speedup_seconds = BoostTally::speedUpSeconds;
+    s.offline_paid = BoostTally::offlinePaid;
     if (const UIGameManager* hud = engine.FindObjectOfType<UIGameManager>())
         if (const WorldText* text = hud->_TextCoins.Get()) s.coins = text->text;
     if (const GameManager* board = engine.FindObjectOfType<GameManager>()) {
@@ -74,7 +78,9 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"coin_unit\":" + std::to_string(coin_unit) + ",\"level\":" + std::to_string(level) +
                        ",\"highest_plane\":" + std::to_string(highest_plane) + ",\"merges\":" + std::to_string(merges) +
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
-                       ",\"boxes\":" + std::to_string(boxes);
+                       ",\"boxes\":" + std::to_string(boxes) +
+                       ",\"speedup_seconds\":" + std::to_string(speedup_seconds) +
+                       ",\"offline_paid\":" + std::to_string(offline_paid) + ",\"diamonds\":" + std::to_string(diamonds);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }
