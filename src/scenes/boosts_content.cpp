@@ -30,7 +30,6 @@ using F = SceneFactory;
 
 constexpr Color kInk{0.16f, 0.2f, 0.35f, 1};
 constexpr Color kGold{1.0f, 0.86f, 0.3f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
 
 // A component's operation for a button; the component may be gone when it is pressed.
 template <class T>
@@ -44,7 +43,7 @@ std::function<void()> Call(T& target, void (T::*operation)()) {
 // A full-screen dim layer that takes every touch, with the panel's card in its middle.
 SceneObject* Modal(const std::string& name, SceneObject* canvas, Vector2 size, SceneObject*& card) {
     SceneObject* root = F::Element(name, canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
-    F::Picture(*root, "", true, kDim);
+    F::Picture(*root, "overlay_dim", true);
     card = F::Element("Card", root, {0.5f, 0.5f}, {0, 40}, size);
     F::Picture(*card, "panel_bg", true);
     root->SetActive(false);
@@ -171,11 +170,11 @@ void BoostsContent::BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tabl
     F::Picture(*price, "button_wide");
     view._TextPrices = &LabelAt(price, "Caption", {0, 2}, {220, 60}, 30, Color::White());
     SceneObject* sale = F::Element("Sale", offer, {0.5f, 0.5f}, {115, 150}, {110, 50});
-    F::Picture(*sale, "", false, {0.9f, 0.25f, 0.3f, 1});
+    F::Picture(*sale, "hud_counter", false, {1.0f, 0.45f, 0.45f, 1});
     view._TextSalePercents = &LabelAt(sale, "Percents", {0, 0}, {100, 44}, 24, Color::White());
     view._TransformSale = sale;
     SceneObject* lock = F::Element("Lock", offer, {0.5f, 0.5f}, {0, 0}, {320, 360});
-    F::Picture(*lock, "", false, {0.1f, 0.12f, 0.2f, 0.6f});
+    F::Picture(*lock, "overlay_dim");
     Icon(lock, "icon_lock", {0, 40}, 120);
     view._TransformLock = lock;
     lock->SetActive(false);
