@@ -48,11 +48,12 @@ bool BoostBot::OnOfflinePanel() {
     OfflineManager* offline = OfflineManager::Instance.Get();
     UIOfflineManager* ui = offline ? offline->_UiOfflineManager.Get() : nullptr;
     if (!offline || !offline->HasUnpaidOffer() || !ui || !ui->IsShown()) {
-        triedDouble_ = false;
+        doubleTries_ = 0;
         return false;
     }
-    if (!triedDouble_ && ui->_IsWatchAds) {
-        triedDouble_ = true;
+    // The first videos may not have loaded yet when the board starts: a few tries, a while apart.
+    if (doubleTries_ < DoubleTries && ui->_IsWatchAds) {
+        ++doubleTries_;
         if (!TapNamed(BoostsContent::OfflineDouble)) return false;
         waitingForVideo_ = true;
         videoUntil_ = Now() + VideoWait;

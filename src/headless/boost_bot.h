@@ -16,6 +16,7 @@ public:
     static constexpr double VideoWait = 9;          // seconds for a video card to play and close
     static constexpr double SpeedUpRetry = 30;      // between two visits of the speed-up panel
     static constexpr double DiamondRetry = 60;      // between two visits of the diamond panel
+    static constexpr int DoubleTries = 3;           // videos asked for before the single amount
 
     int speedUps = 0, offlineTaken = 0, diamondOffers = 0;
 
@@ -38,7 +39,8 @@ private:
     int wait_ = ThinkFrames;
     bool waitingForVideo_ = false;
     double videoUntil_ = 0;
-    bool triedDouble_ = false, triedSpeedUp_ = false, triedOffer_ = false;
+    int doubleTries_ = 0;
+    bool triedSpeedUp_ = false, triedOffer_ = false;
     double nextSpeedUp_ = 0, nextDiamonds_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/entry/ad_placement_manager_extension.h"
+#include "core/entry/entry_point.h"
 
 namespace pelorin::testing {
 
@@ -16,12 +17,8 @@ public:
         std::function<void()> reward;
     };
 
-    ScriptedRewardedAd() {
-        AdPlacementManagerExtension::hooks.ShowRewardedAd = [this](const std::string& name, std::function<void()> a) {
-            requests.push_back({name, std::move(a)});
-        };
-    }
-    ~ScriptedRewardedAd() { AdPlacementManagerExtension::hooks.ShowRewardedAd = {}; }
+    ScriptedRewardedAd() { Install<AdPlacementManagerExtension>(); }
+    ~ScriptedRewardedAd() { Uninstall<AdPlacementManagerExtension>(); }
     ScriptedRewardedAd(const ScriptedRewardedAd&) = delete;
     ScriptedRewardedAd& operator=(const ScriptedRewardedAd&) = delete;
 
@@ -35,6 +32,24 @@ public:
     }
 
     std::vector<Request> requests;
+
+private:
+    // The placement entry point is a plain hook table or a tokened one, depending on the build.
+    template <class Ads>
+    void Install() {
+        auto show = [this](const std::string& name, std::function<void()> a) { requests.push_back({name, std::move(a)}); };
+        if constexpr (requires { Ads::hooks; })
+            Ads::hooks.ShowRewardedAd = show;
+        else
+            token_ = Ads::Entry::Install({.ShowRewardedAd = show});
+    }
+    template <class Ads>
+    void Uninstall() {
+        if constexpr (requires { Ads::hooks; }) Ads::hooks.ShowRewardedAd = {};
+        token_.Reset();
+    }
+
+    EntryToken token_;
 };
 
 }  // namespace pelorin::testing

@@ -24,7 +24,6 @@ double Amount(double value, int unit) { return value * std::pow(1000.0, unit); }
 
 TEST(OfflineEarningsOnTheMainScene, ThreeHoursAwayDoubledByTheVideoOnce) {
     GameWorld game;
-    testing::ScriptedRewardedAd ads;
     ASSERT_TRUE(game.Boot());
     // Two planes of level 3 were flying when the player left.
     for (int x : {0, 1}) {
@@ -35,6 +34,8 @@ TEST(OfflineEarningsOnTheMainScene, ThreeHoursAwayDoubledByTheVideoOnce) {
     PlayerData::_LastTimeOnline = DateTime::FromUnixSeconds(now - 3 * 3600).ToSavedText();
     PlayerData::SaveLastTimeOnline();
     game.OpenMainScene();
+    // After the scene's own ad managers, so the scripted video is the one the game reaches.
+    testing::ScriptedRewardedAd ads;
 
     OfflineManager* offline = OfflineManager::Instance.Get();
     ASSERT_NE(offline, nullptr);
