@@ -22,6 +22,8 @@
 #include "core/records/offline_data.h"
 #include "core/unit.h"
 #include "persistence/player_data.h"
+#include "pools_audio/pool_manager.h"
+#include "pools_audio/pool_register.h"
 #include "shell/application_manager.h"
 #include "testkit/test_world.h"
 
@@ -49,6 +51,14 @@ public:
         PlayerData::Reset();
         PlayerData::Load();
         Build();
+    }
+
+    // The speed-up effects shown so far (taken from their pool and not given back).
+    int SpeedUpEffectsShown() {
+        int shown = 0;
+        for (const auto& o : world_.GetEngine().Objects())
+            if (o->Name().rfind("FxUIDisplaySpeedUp", 0) == 0 && o->ActiveSelf() && !o->IsDestroyed()) ++shown;
+        return shown;
     }
 
     SpeedUpManager& SpeedUp() { return *speedUp; }
@@ -81,7 +91,11 @@ private:
             bus->AddComponent<ActionEventDispatcher>();
             app = &SceneObject::Create("App")->AddComponent<ApplicationManager>();
             app->_Unit = &units_;
-            scene_ = {bus, &app->GetObject()};
+            SceneObject* pools = SceneObject::Create("Pools");
+            pools->AddComponent<PoolManager>();
+            auto& effects = SceneObject::Create("PoolRegister", pools)->AddComponent<PoolRegister>();
+            effects.poolData = {{PoolEnums::PoolId::FxUIDisplaySpeedUp, {"FxUIDisplaySpeedUp", [](SceneObject&) {}}, 1, true}};
+            scene_ = {bus, &app->GetObject(), pools};
 
             SceneObject* speedPanel = SceneObject::Create("SpeedUpPanel");
             speedUpUi = &speedPanel->AddComponent<UISpeedUpManager>();

@@ -115,6 +115,22 @@ TEST(SpeedUp, AVideoGrantsOnePortionPerRequest) {
     EXPECT_EQ(PlayerData::TotalTimeSpeedUp, 300);
 }
 
+TEST(SpeedUp, ClosingThePanelShowsTheEffectOnlyForABoostStartedInIt) {
+    BoostsFixture f;
+    f.SpeedUp().EnableHud();
+    f.SpeedUp().OnBuySpeedUpCompleted();
+    f.SpeedUp().DisableHud();
+    f.SpeedUp().DisableHud();  // a second close shows nothing more
+    EXPECT_EQ(f.SpeedUpEffectsShown(), 1);
+
+    BoostsFixture g;
+    g.SpeedUp().OnBuySpeedUpCompleted();  // running before the panel opens
+    g.SpeedUp().EnableHud();
+    g.SpeedUp().OnBuySpeedUpCompleted();
+    g.SpeedUp().DisableHud();
+    EXPECT_EQ(g.SpeedUpEffectsShown(), 0);
+}
+
 TEST(SpeedUp, ThePanelIsADialogThatBlocksNothingOnceClosed) {
     BoostsFixture f;
     f.SpeedUp().EnableHud();
