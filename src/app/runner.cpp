@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,7 @@
 #include "backends/sdl/sdl_audio_output.h"
 #include "localization/application_language.h"
 #include "platform/localization/localization.h"
+#include "persistence/helper.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -95,6 +97,15 @@ bool PrepareSaveDirectory(const std::string& dir, std::string& error) {
     return true;
 }
 
+// As if the player had left the game `seconds` earlier than the save says.
+void MoveLastTimeOnlineBack(double seconds) {
+    DateTime last = Helper::ParseUtcTimeString(PlayerData::_LastTimeOnline);
+    DateTime now = Helper::GetUtcTime();
+    if (last > now) last = now;
+    PlayerData::_LastTimeOnline = DateTime::FromUnixSeconds(last.UnixSeconds() - seconds).ToSavedText();
+    PlayerData::SaveLastTimeOnline();
+}
+
 // The game's own boot, before the first scene: the data tables, the language tables and the saved
 // progress are read once, then the scenes are registered and the start-up scene is loaded. Bad
 // data files stop the game with their message and exit code 2.
@@ -120,6 +131,7 @@ int BootGame(Engine& engine, const Options& options) {
         }
         PlayerData::DefaultLanguage = options.language;  // for this run only: nothing is saved
     }
+    if (options.awaySeconds) MoveLastTimeOnlineBack(*options.awaySeconds);
     RegisterGameScenes(engine.Scenes());
     RunStats::Create(engine);
     ChallengeStats::Create(engine);
@@ -153,6 +165,12 @@ int Run(const Options& options, const Boot& boot) {
 
     Engine engine;
     auto& services = engine.GetServices();
+    // Headless time is simulated: real-time timers (offline time, boosts, refills) follow it too.
+    // It starts on a whole second, as saved moments are written to the second: the same run then
+    // gives the same result whenever it starts.
+    if (options.headless)
+        services.clock = std::make_unique<SteppedClock>(std::floor(SystemClock().UtcNowSeconds()),
+                                                        [&engine] { return engine.UnscaledTime(); });
     services.random.Seed(options.seed);
     services.resources.SetDataDir(options.dataDir.empty() ? Resources::FindDataDir(options.executablePath)
                                                           : options.dataDir);

@@ -14,6 +14,8 @@ public:
     virtual Vector3 GetPositionHubExp() = 0;
     // World position of the diamond counter.
     virtual Vector3 GetPositionHubDiamonds() = 0;
+    // World position of the board's coin counter, where paid coins fly.
+    virtual Vector3 GetPositionHubCoins() const { return Vector3::Zero(); }
     // Shows the stored challenge level on the challenge button.
     virtual void HideChallengeBtn() = 0;
 

@@ -18,6 +18,12 @@ public:
     // Up to ten diamonds fly from start to end; `OnCompleted` (may be empty) runs when the last lands.
     virtual void InstanceFxDiamonds(Vector3 startPosition, Vector3 endPosition, int quantity,
                                     std::function<void()> OnCompleted) = 0;
+    // Coins fly from start to end; `OnCompleted` runs when the last lands. Without the effect it
+    // runs at once, so a counter that waits for it is still refreshed.
+    virtual void InstanceFxCoins(Vector3 startPosition, Vector3 endPosition, int quantity,
+                                 std::function<void()> OnCompleted) {
+        if (OnCompleted) OnCompleted();
+    }
 
     // The first active one in the loaded scenes, or null.
     static IRewardEffects* Find() {

@@ -8,6 +8,7 @@
 #include "board/node_component.h"
 #include "core/game_config.h"
 #include "hud/tutorial_manager.h"
+#include "headless/boost_bot.h"
 #include "hud/ui_game_manager.h"
 #include "missions/mission_items.h"
 #include "missions/mission_manager.h"
@@ -41,6 +42,7 @@ bool MergePays(const GameManager& board, int level) {
 BotPlayer& BotPlayer::Create(Engine& engine) {
     SceneObject* object = engine.CreateObject("BotPlayer");
     engine.DontDestroyOnLoad(object);
+    object->AddComponent<BoostBot>();
     return object->AddComponent<BotPlayer>();
 }
 
@@ -61,6 +63,7 @@ void BotPlayer::Update() {
     // A player waits for the loading panel to go before touching the board under it.
     if (const LoadingManager* loading = LoadingManager::Instance.Get(); loading && loading->IsLoading()) return;
     if (HandleOverlay()) return;
+    if (const BoostBot* boosts = GetObject().GetComponent<BoostBot>(); boosts && boosts->IsBusy()) return;
     GameManager* board = GameManager::Instance.Get();
     if (!board) return;
     if (ClaimMissions(*board)) return;

@@ -38,6 +38,9 @@ public:
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
 
+    // Between gestures (the boosts' bot acts only then).
+    bool IsIdle() const { return steps_.empty(); }
+
     void Update() override;
 
 private:

@@ -1,7 +1,11 @@
 #include "headless/run_stats.h"
 
+#include <algorithm>
+
 #include "board/game_manager.h"
 #include "board/node_component.h"
+#include "hud/ui_game_manager.h"
+#include "platform/render/world_text.h"
 #include "flight/game_moving_manager.h"
 #include "platform/engine.h"
 
@@ -18,6 +22,21 @@ RunStats* RunStats::Find() { return Engine::HasCurrent() ? Engine::Current().Fin
 void RunStats::LateUpdate() {
     WatchCells();
     WatchLaps();
+    WatchBoard();
+}
+
+void RunStats::WatchBoard() {
+    if (const UIGameManager* hud = UIGameManager::Instance.Get())
+        if (const WorldText* text = hud->_TextCoins.Get()) lastCoinsText = text->text;
+    const GameManager* board = GameManager::Instance.Get();
+    if (!board || !board->_IsReady) return;  // not while it is built or taken down
+    lastFlying = board->_NumberBaseActive;
+    int highest = 0;
+    for (const auto& column : board->_ItemNode)
+        for (const auto& cell : column)
+            if (const NodeComponent* node = cell.Get(); node && node->GetPoolId() == PoolEnums::PoolId::BaseItemGrid)
+                highest = std::max(highest, node->GetLevel());
+    if (highest > 0) lastHighestPlane = highest;
 }
 
 void RunStats::WatchCells() {

@@ -3,6 +3,7 @@
 // and gift boxes dropped. It only watches: after each frame's animations it compares every cell
 // and every lap animation with what it saw the frame before. It lives across scene changes.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     std::int64_t merges = 0;
     std::int64_t laps = 0;
     std::int64_t boxes = 0;
+    // The board and the HUD as last seen, for a run that ends away from them (in the challenge).
+    int lastHighestPlane = 0;
+    int lastFlying = 0;
+    std::string lastCoinsText;
 
     // Made at boot, before the first scene.
     static RunStats& Create(Engine& engine);
@@ -33,6 +38,7 @@ private:
     };
     void WatchCells();
     void WatchLaps();
+    void WatchBoard();
 
     std::vector<Seen> cells_;  // [x * rows + y] of the board's capacity
     std::vector<std::pair<TweenHandle, int>> lapTweens_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "board/game_manager.h"
+#include "boosts/boost_tally.h"
 #include "board/node_component.h"
 #include "hud/ui_game_manager.h"
 #include "missions/mission_manager.h"
@@ -54,6 +55,9 @@ RunSummary RunSummary::Collect(const Engine& engine) {
     s.coin_value = PlayerData::Coins;
     s.coin_unit = PlayerData::CoinUnit;
     s.level = PlayerData::Level;
+    s.diamonds = PlayerData::Diamonds;
+    s.speedup_seconds = BoostTally::speedUpSeconds;
+    s.offline_paid = BoostTally::offlinePaid;
     if (const UIGameManager* hud = engine.FindObjectOfType<UIGameManager>())
         if (const WorldText* text = hud->_TextCoins.Get()) s.coins = text->text;
     if (const GameManager* board = engine.FindObjectOfType<GameManager>()) {
@@ -70,6 +74,12 @@ RunSummary RunSummary::Collect(const Engine& engine) {
         s.interstitials = ads->FullScreenShown();
     }
     if (const RunStats* stats = engine.FindObjectOfType<RunStats>()) {
+        // A run that ended in the challenge reports the board as it was left.
+        if (!engine.FindObjectOfType<GameManager>()) {
+            s.highest_plane = stats->lastHighestPlane;
+            s.flying = stats->lastFlying;
+        }
+        if (s.coins.empty()) s.coins = stats->lastCoinsText;
         s.merges = stats->merges;
         s.laps = stats->laps;
         s.boxes = stats->boxes;
@@ -93,7 +103,9 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"tutorial_done\":" + (tutorial_done ? "true" : "false") +
                        ",\"missions_claimed\":" + std::to_string(missions_claimed) +
                        ",\"ads_watched\":" + std::to_string(ads_watched) +
-                       ",\"interstitials\":" + std::to_string(interstitials);
+                       ",\"interstitials\":" + std::to_string(interstitials) +
+                       ",\"speedup_seconds\":" + std::to_string(speedup_seconds) +
+                       ",\"offline_paid\":" + std::to_string(offline_paid) + ",\"diamonds\":" + std::to_string(diamonds);
     if (challenge)
         json += ",\"challenge_level\":" + std::to_string(challenge_level) + ",\"challenge_result\":" +
                 Quoted(challenge_result) + ",\"distance\":" + Number(distance);

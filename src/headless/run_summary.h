@@ -1,7 +1,7 @@
 #pragma once
 // The one-line JSON summary printed at the end of a headless run: game time and frames, the coin
 // balance as the HUD shows it and as a scaled number, the player level, the highest plane on the
-// board, and what the run's statistics counted.
+// board, what the run's statistics counted, the boosts used and the diamond balance.
 #include <cstdint>
 #include <string>
 
@@ -30,6 +30,9 @@ struct RunSummary {
     int challenge_level = 0;
     std::string challenge_result;  // "win", "crash" or "running"
     double distance = 0;
+    std::int64_t speedup_seconds = 0;  // seconds of speed-up flown
+    std::int64_t offline_paid = 0;     // offline earnings taken
+    int diamonds = 0;                  // the diamond balance
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 // The device's UTC clock, as seconds since 1970-01-01 UTC with a fraction.
 namespace pelorin {
 
@@ -30,6 +33,20 @@ public:
 private:
     double now_;
     double offset_ = 0;
+};
+
+// A clock that starts at a given moment and then moves with a run's own time: a headless run of
+// simulated hours sees hours pass, and the same run gives the same result however fast it ran.
+class SteppedClock : public Clock {
+public:
+    SteppedClock(double start, std::function<double()> elapsed) : start_(start), elapsed_(std::move(elapsed)) {}
+    double UtcNowSeconds() const override { return start_ + elapsed_(); }
+    double LocalOffsetSeconds(double utcSeconds) const override { return system_.LocalOffsetSeconds(utcSeconds); }
+
+private:
+    double start_;
+    std::function<double()> elapsed_;
+    SystemClock system_;
 };
 
 }  // namespace pelorin

@@ -4,6 +4,7 @@
 #include "platform/scene_object.h"
 #include "scenes/ads_content.h"
 #include "scenes/board_content.h"
+#include "scenes/boosts_content.h"
 #include "scenes/decor_content.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/hud_content.h"
@@ -27,6 +28,7 @@ void DevScene::Build() {
     SoundContent::Build();
     PoolContent::Build(tables);
     DecorContent::Build();
+    BoostsContent::Build(tables);
     TrackContent::Build();
     HudContent::Parts hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);

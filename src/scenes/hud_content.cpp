@@ -20,6 +20,7 @@
 #include "localization/i18n.h"
 #include "scenes/mission_content.h"
 #include "settings/top_safe_area.h"
+#include "scenes/boosts_content.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
 
@@ -164,8 +165,10 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
 
     Caption(RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop)),
             "label_hud_shop");
-    Caption(RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp)),
-            "label_hud_speed_up");
+    SceneObject* speedUp =
+        RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
+    Caption(speedUp, "label_hud_speed_up");
+    BoostsContent::BuildSpeedUpBadge(row, speedUp, Call(hud, &UIGameManager::OpenSpeedUp));
     Caption(RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel",
                         Call(hud, &UIGameManager::OpenWheelLucky)),
             "label_hud_wheel");

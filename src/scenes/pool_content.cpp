@@ -4,6 +4,7 @@
 #include "pools_audio/pool_manager.h"
 #include "pools_audio/pool_register.h"
 #include "scenes/board_templates.h"
+#include "scenes/boosts_content.h"
 #include "scenes/effect_templates.h"
 #include "scenes/mission_content.h"
 #include "scenes/scene_layout.h"
@@ -30,6 +31,7 @@ void PoolContent::Build(const GameCatalogue::Tables& tables) {
         {PoolId::FxItem_Coins, EffectTemplates::FlyingCoin(), 10, true},
         {PoolId::Mission_Layout, MissionContent::Row(), 6, true},
         {PoolId::Reward_Layout, MissionContent::RewardCell(), 12, true},
+        {PoolId::FxUIDisplaySpeedUp, BoostsContent::DisplaySpeedUp(), 1, true},
     };
 }
 

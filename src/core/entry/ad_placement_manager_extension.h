@@ -16,10 +16,10 @@ public:
     // Installed by the ad placement manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "AdPlacementManager";
-        std::function<void(const std::string& _eventName, std::function<void()> _action)> ShowRewardedAd;
+        std::function<void(const std::string& _eventName, std::function<void()> _action)> ShowRewardedAd{};
         std::function<void(const Component* owner, const std::string& _eventName, std::function<void()> _action)>
-            ShowOwnedRewardedAd;
-        std::function<void()> ShowInterstitialAd;
+            ShowOwnedRewardedAd{};
+        std::function<void()> ShowInterstitialAd{};
     };
     using Entry = EntryPoint<Hooks>;
 

@@ -11,7 +11,7 @@ public:
     // Installed by its manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "CocaManager";
-        std::function<void()> EnableHud;
+        std::function<void()> EnableHud{};
     };
     using Entry = EntryPoint<Hooks>;
 

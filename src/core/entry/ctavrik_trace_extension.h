@@ -15,9 +15,9 @@ public:
 
     struct Hooks {
         static constexpr const char* Name = "CtavrikTrace";
-        std::function<void(const std::string& key, int count, bool isUnique)> RecordEvent;
-        std::function<void(const std::string& key, bool isUnique)> RecordEventOnce;  // the count-less form
-        std::function<void(const std::string& key, const Dictionary& dic, int count, bool isUnique)> RecordEventWith;
+        std::function<void(const std::string& key, int count, bool isUnique)> RecordEvent{};
+        std::function<void(const std::string& key, bool isUnique)> RecordEventOnce{};  // the count-less form
+        std::function<void(const std::string& key, const Dictionary& dic, int count, bool isUnique)> RecordEventWith{};
     };
     using Entry = EntryPoint<Hooks>;
 

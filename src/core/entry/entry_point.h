@@ -5,7 +5,7 @@
 // the debug log, so a missing manager is visible without flooding the log.
 //
 //   struct Hooks { static constexpr const char* Name = "SpeedUpManager";
-//                  std::function<bool()> IsEnableSpeedUp; };
+//                  std::function<bool()> IsEnableSpeedUp{}; };
 //   using Entry = EntryPoint<Hooks>;
 //   EntryToken token = Entry::Install({.IsEnableSpeedUp = [this] { return ...; }});
 //   bool on = Entry::Call(&Hooks::IsEnableSpeedUp, false);
@@ -45,7 +45,7 @@ public:
     bool IsInstalled() const { return static_cast<bool>(uninstall_); }
 
 private:
-    std::function<void()> uninstall_;
+    std::function<void()> uninstall_{};
 };
 
 template <class Hooks>

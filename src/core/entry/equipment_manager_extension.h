@@ -13,7 +13,7 @@ public:
     // Installed by the equipment manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "EquipmentManager";
-        std::function<float(EquipmentEnums::AbilityId)> GetPercents;
+        std::function<float(EquipmentEnums::AbilityId)> GetPercents{};
     };
     using Entry = EntryPoint<Hooks>;
 

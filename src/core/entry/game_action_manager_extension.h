@@ -12,7 +12,7 @@ public:
     // Installed by the reward-effects manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "GameActionManager";
-        std::function<void(int)> SetMultiRewardCoins;
+        std::function<void(int)> SetMultiRewardCoins{};
     };
     using Entry = EntryPoint<Hooks>;
 

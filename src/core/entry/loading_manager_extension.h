@@ -22,7 +22,7 @@ public:
         static constexpr const char* Name = "LoadingManager";
         std::function<LoadingManager*(const std::string& scene, Action onStart, Action onEnd,
                                       const std::string& message)>
-            Execute;
+            Execute{};
     };
     using Entry = EntryPoint<Hooks>;
 

@@ -14,7 +14,7 @@ public:
     // Installed by the message manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "MessageManager";
-        std::function<void(const std::string&)> ShowMessage;
+        std::function<void(const std::string&)> ShowMessage{};
     };
     using Entry = EntryPoint<Hooks>;
 

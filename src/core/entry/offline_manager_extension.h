@@ -12,7 +12,7 @@ public:
     // Installed by the offline manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "OfflineManager";
-        std::function<void(double profitPerSec, int profitUnit)> EnableOfflineProfit;
+        std::function<void(double profitPerSec, int profitUnit)> EnableOfflineProfit{};
     };
     using Entry = EntryPoint<Hooks>;
 

@@ -10,8 +10,8 @@ class RateScriptExtension {
 public:
     struct Hooks {
         static constexpr const char* Name = "RateScript";
-        std::function<bool()> CanRequest;  // the rating prompt allows a request now
-        std::function<void()> EnableHub;
+        std::function<bool()> CanRequest{};  // the rating prompt allows a request now
+        std::function<void()> EnableHub{};
     };
     using Entry = EntryPoint<Hooks>;
 

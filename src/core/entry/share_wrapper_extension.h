@@ -12,9 +12,9 @@ class ShareWrapperExtension {
 public:
     struct Hooks {
         static constexpr const char* Name = "ShareWrapper";
-        std::function<bool()> CanFbShare;
-        std::function<void()> ShareApp;
-        std::function<void(const std::string& text, const std::string& uri)> ShareImageFb;
+        std::function<bool()> CanFbShare{};
+        std::function<void()> ShareApp{};
+        std::function<void(const std::string& text, const std::string& uri)> ShareImageFb{};
     };
     using Entry = EntryPoint<Hooks>;
 

@@ -11,7 +11,7 @@ public:
     // Installed by its manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "ShopManager";
-        std::function<void()> EnableShop;
+        std::function<void()> EnableShop{};
     };
     using Entry = EntryPoint<Hooks>;
 

@@ -12,8 +12,8 @@ public:
     // Installed by the HUD while it exists.
     struct Hooks {
         static constexpr const char* Name = "UIGameManager";
-        std::function<void()> EnableHubCoins;
-        std::function<void()> EnableHubLevel;
+        std::function<void()> EnableHubCoins{};
+        std::function<void()> EnableHubLevel{};
     };
     using Entry = EntryPoint<Hooks>;
 

@@ -11,7 +11,7 @@ public:
     // Installed by its manager while it exists.
     struct Hooks {
         static constexpr const char* Name = "WheelLuckyManager";
-        std::function<void()> EnableWheelLuckyManager;
+        std::function<void()> EnableWheelLuckyManager{};
     };
     using Entry = EntryPoint<Hooks>;
 

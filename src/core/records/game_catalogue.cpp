@@ -4,6 +4,7 @@
 #include "core/records/color_data.h"
 #include "core/records/data_asset_error.h"
 #include "core/records/currency_image.h"
+#include "core/records/diamond_offer_data.h"
 #include "core/records/equipment_image.h"
 #include "core/records/item_node_data.h"
 #include "core/records/item_node_group_data.h"
@@ -12,6 +13,7 @@
 #include "core/records/level_data.h"
 #include "core/records/mission_icon.h"
 #include "core/records/mission_table.h"
+#include "core/records/offline_data.h"
 #include "core/records/random_reward.h"
 #include "core/records/reward_icon.h"
 #include "core/unit.h"
@@ -36,6 +38,8 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<MissionTable>(MissionNormalFile);
     data.Add<MissionIcon>(MissionIconFile);
     data.Add<LanguageIcon>(LanguageIconFile);
+    data.Add<OfflineData>(OfflineDataFile);
+    data.Add<DiamondOfferData>(DiamondOfferFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -121,6 +125,8 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.normalMissions = data.Get<MissionTable>(MissionNormalFile);
     t.missionIcons = data.Get<MissionIcon>(MissionIconFile);
     t.languageIcons = data.Get<LanguageIcon>(LanguageIconFile);
+    t.offline = data.Get<OfflineData>(OfflineDataFile);
+    t.diamondOffer = data.Get<DiamondOfferData>(DiamondOfferFile);
     return t;
 }
 

@@ -12,6 +12,7 @@ class Resources;
 class BoxData;
 class ColorData;
 class CurrencyImage;
+class DiamondOfferData;
 class EquipmentImage;
 class ItemNodeGroupData;
 class ItemNodeImage;
@@ -19,6 +20,7 @@ class LanguageIcon;
 class LevelData;
 class MissionIcon;
 class MissionTable;
+class OfflineData;
 class RandomReward;
 class RewardIcon;
 class Unit;
@@ -50,6 +52,9 @@ public:
     static constexpr const char* MissionIconFile = "assets/mission_icon.json";
     // The flag of each language.
     static constexpr const char* LanguageIconFile = "assets/language_icon.json";
+    // Offline earning bands and the diamond panel's free offer.
+    static constexpr const char* OfflineDataFile = "assets/offline_data.json";
+    static constexpr const char* DiamondOfferFile = "assets/diamond_offer.json";
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -82,6 +87,8 @@ public:
         const MissionTable* normalMissions = nullptr;
         const MissionIcon* missionIcons = nullptr;
         const LanguageIcon* languageIcons = nullptr;
+        const OfflineData* offline = nullptr;
+        const DiamondOfferData* diamondOffer = nullptr;
     };
     static Tables GetTables();
 

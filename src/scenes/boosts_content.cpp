@@ -1,0 +1,227 @@
+#include "scenes/boosts_content.h"
+
+#include "boosts/diamond_item_view.h"
+#include "boosts/diamond_manager.h"
+#include "boosts/offline_manager.h"
+#include "boosts/speed_up_manager.h"
+#include "boosts/ui_diamond_manager.h"
+#include "boosts/ui_offline_manager.h"
+#include "boosts/ui_speed_up_hub.h"
+#include "boosts/ui_speed_up_manager.h"
+#include "platform/render/animation_player.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene_object.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/group_opacity.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "pools_audio/pool_component.h"
+#include "scenes/scene_factory.h"
+#include "scenes/scene_layout.h"
+
+namespace pelorin {
+
+namespace {
+
+using F = SceneFactory;
+
+constexpr Color kInk{0.16f, 0.2f, 0.35f, 1};
+constexpr Color kGold{1.0f, 0.86f, 0.3f, 1};
+
+// A component's operation for a button; the component may be gone when it is pressed.
+template <class T>
+std::function<void()> Call(T& target, void (T::*operation)()) {
+    Ref<T> ref(&target);
+    return [ref, operation] {
+        if (T* t = ref.Get()) (t->*operation)();
+    };
+}
+
+// A full-screen dim layer that takes every touch, with the panel's card in its middle.
+SceneObject* Modal(const std::string& name, SceneObject* canvas, Vector2 size, SceneObject*& card) {
+    SceneObject* root = F::Element(name, canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    F::Picture(*root, "overlay_dim", true);
+    card = F::Element("Card", root, {0.5f, 0.5f}, {0, 40}, size);
+    F::Picture(*card, "panel_bg", true);
+    root->SetActive(false);
+    return root;
+}
+
+Text& LabelAt(SceneObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
+              Color colour = kInk) {
+    SceneObject* label = F::Element(name, parent, {0.5f, 0.5f}, position, size);
+    return F::Label(*label, "", fontSize, colour);
+}
+
+SceneObject* WideButton(const std::string& name, SceneObject* parent, Vector2 position, Vector2 size,
+                        std::function<void()> onClick) {
+    SceneObject* button = F::Element(name, parent, {0.5f, 0.5f}, position, size);
+    F::PushButton(*button, "button_wide", "button_wide_pressed", std::move(onClick)).disabledSprite = "button_disabled";
+    return button;
+}
+
+SceneObject* CloseButton(const std::string& name, SceneObject* card, std::function<void()> onClick) {
+    Vector2 size = card->GetComponent<RectTransform>()->sizeDelta;
+    SceneObject* button = F::Element(name, card, {0.5f, 0.5f}, {size.x / 2 - 40, size.y / 2 - 40}, {76, 76});
+    F::PushButton(*button, "button_round", "button_round_pressed", std::move(onClick));
+    LabelAt(button, "X", {0, 3}, {60, 60}, 38, kInk).text = "X";
+    return button;
+}
+
+SceneObject* Icon(SceneObject* parent, const std::string& sprite, Vector2 position, float size) {
+    SceneObject* icon = F::Element("Icon", parent, {0.5f, 0.5f}, position, {size, size});
+    F::Picture(*icon, sprite);
+    return icon;
+}
+
+}  // namespace
+
+void BoostsContent::Build(const GameCatalogue::Tables& tables) {
+    SceneObject* canvas = SceneObject::Create("BoostsCanvas");
+    canvas->AddComponent<Canvas>().sortingOrder = 10;  // over the HUD, under the message box
+    BuildSpeedUp(canvas);
+    BuildOffline(canvas, tables);
+    BuildDiamonds(canvas, tables);
+}
+
+void BoostsContent::BuildSpeedUp(SceneObject* canvas) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("SpeedUpPanel", canvas, {620, 720}, card);
+    auto& manager = SceneObject::Create("SpeedUpManager")->AddComponent<SpeedUpManager>();
+    auto& ui = root->AddComponent<UISpeedUpManager>();
+    manager._UiSpeedUpManager = &ui;
+    ui._TransformSpeedUpHud = root;
+
+    ui._LabelSpeedUp = &LabelAt(card, "Title", {0, 300}, {460, 70}, 46);
+    CloseButton(SpeedUpClose, card, Call(ui, &UISpeedUpManager::Close));
+    Icon(card, "icon_speedup", {0, 185}, 130);
+    ui._DescriptionSpeedIn = &LabelAt(card, "SpeedIn", {0, 90}, {560, 60}, 28);
+
+    SceneObject* bar = F::Element("Bar", card, {0.5f, 0.5f}, {0, 10}, {500, 52});
+    F::Picture(*bar, "hud_exp_bar_bg");
+    SceneObject* fillObject = F::Element("Fill", bar, {0.5f, 0.5f}, {0, 0}, {500, 52});
+    auto& fill = F::Picture(*fillObject, "hud_exp_bar_fill");
+    fill.fillMethod = ImageFill::Horizontal;
+    fill.fillAmount = 0;
+    ui._ImageProcessTime = &fill;
+    ui._TextProcessTime = &LabelAt(bar, "Time", {0, 0}, {480, 48}, 30, Color::White());
+
+    ui._DescriptionAddSeconds = &LabelAt(card, "AddSeconds", {0, -70}, {560, 56}, 28);
+
+    SceneObject* free = WideButton(SpeedUpFree, card, {-140, -205}, {260, 130}, Call(ui, &UISpeedUpManager::FreeSpeedUp));
+    ui._ButtonFree = free->GetComponent<Button>();
+    ui._LabelFree = &LabelAt(free, "Free", {0, 20}, {230, 50}, 32, Color::White());
+    ui._LabelWatchAds = &LabelAt(free, "WatchAds", {0, -28}, {230, 40}, 22, Color::White());
+
+    SceneObject* buy = WideButton(SpeedUpDiamonds, card, {140, -205}, {260, 130},
+                                  Call(ui, &UISpeedUpManager::BuySpeedUpDiamonds));
+    ui._ButtonDiamonds = buy->GetComponent<Button>();
+    Icon(buy, "icon_diamond", {-40, 4}, 70);
+    ui._TextDiamonds = &LabelAt(buy, "Price", {35, 4}, {90, 60}, 40, Color::White());
+}
+
+void BoostsContent::BuildOffline(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("OfflinePanel", canvas, {620, 660}, card);
+    auto& manager = SceneObject::Create("OfflineManager")->AddComponent<OfflineManager>();
+    manager._OfflineData = tables.offline;
+    auto& ui = root->AddComponent<UIOfflineManager>();
+    manager._UiOfflineManager = &ui;
+    ui._TransformBonusHud = root;
+
+    ui._LabelOfflineEarning = &LabelAt(card, "Title", {0, 265}, {560, 70}, 46);
+    ui._LabelEarned = &LabelAt(card, "Earned", {0, 175}, {560, 60}, 28);
+    SceneObject* coin = Icon(card, "icon_coin", {-170, 70}, 100);
+    ui._IconReward = coin->GetComponent<Image>();
+    ui._TextRevenue = &LabelAt(card, "Revenue", {50, 70}, {360, 90}, 60, kInk);
+
+    SceneObject* twice = WideButton(OfflineDouble, card, {0, -85}, {440, 130}, Call(ui, &UIOfflineManager::WatchAdsForX2));
+    ui._WatchAds = twice;
+    ui._GroupWatchAds = &twice->AddComponent<GroupOpacity>();
+    ui._LabelGetDoubleReward = &LabelAt(twice, "Double", {0, 20}, {410, 50}, 34, Color::White());
+    ui._LabelWatchAds = &LabelAt(twice, "WatchAds", {0, -28}, {410, 40}, 22, Color::White());
+
+    SceneObject* collect = WideButton(OfflineCollect, card, {0, -230}, {320, 100}, Call(ui, &UIOfflineManager::Collect));
+    Icon(collect, "icon_coin", {-110, 2}, 56);
+    ui._LabelCollect = &LabelAt(collect, "Collect", {25, 2}, {220, 50}, 32, Color::White());
+}
+
+void BoostsContent::BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("DiamondPanel", canvas, {620, 640}, card);
+    auto& manager = SceneObject::Create("DiamondManager")->AddComponent<DiamondManager>();
+    auto& ui = root->AddComponent<UIDiamondManager>();
+    manager._UiDiamondManager = &ui;
+    ui._TransformHud = root;
+    ui._LabelDiamondShop = &LabelAt(card, "Title", {0, 255}, {460, 70}, 46);
+    CloseButton(DiamondClose, card, Call(manager, &DiamondManager::DisableHud));
+
+    // The free offer's card: diamonds, the count, and the price field; a lock covers it while it waits.
+    SceneObject* offer = F::Element(DiamondOfferFree, card, {0.5f, 0.5f}, {0, 0}, {320, 360});
+    auto& view = offer->AddComponent<DiamondItemView>();
+    F::PushButton(*offer, "cell", "", Call(view, &DiamondItemView::DoBuy));
+    view._Offer = tables.diamondOffer;
+    Icon(offer, "icon_diamond", {0, 70}, 150);
+    view._TextValue = &LabelAt(offer, "Value", {0, -40}, {280, 60}, 46, kInk);
+    SceneObject* price = F::Element("Price", offer, {0.5f, 0.5f}, {0, -125}, {240, 74});
+    F::Picture(*price, "button_wide");
+    view._TextPrices = &LabelAt(price, "Caption", {0, 2}, {220, 60}, 30, Color::White());
+    SceneObject* sale = F::Element("Sale", offer, {0.5f, 0.5f}, {115, 150}, {110, 50});
+    F::Picture(*sale, "hud_counter", false, {1.0f, 0.45f, 0.45f, 1});
+    view._TextSalePercents = &LabelAt(sale, "Percents", {0, 0}, {100, 44}, 24, Color::White());
+    view._TransformSale = sale;
+    SceneObject* lock = F::Element("Lock", offer, {0.5f, 0.5f}, {0, 0}, {320, 360});
+    F::Picture(*lock, "overlay_dim");
+    Icon(lock, "icon_lock", {0, 40}, 120);
+    view._TransformLock = lock;
+    lock->SetActive(false);
+    ui._ItemViewFree = &view;
+
+    ui._TextNextTimeViewFree = &LabelAt(card, "NextTime", {0, -240}, {400, 60}, 40, kInk);
+}
+
+void BoostsContent::BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open) {
+    const RectTransform* rect = button->GetComponent<RectTransform>();
+    SceneObject* holder = F::Element("SpeedUpHub", row, {0, 0}, rect->AnchoredPosition(), {1, 1});
+    auto& hub = holder->AddComponent<UISpeedUpHub>();
+    hub._TransformSpeedUpIcon = button;
+    float size = rect->sizeDelta.x;
+    SceneObject* time = F::Element(SpeedUpTime, holder, {0.5f, 0.5f}, {0, 0}, {size, size});
+    F::PushButton(*time, "button_round", "button_round_pressed", std::move(open));
+    Icon(time, "icon_speedup", {0, 16}, size * 0.45f);
+    hub._TextProcessTimeOnHud = &LabelAt(time, "Time", {0, -26}, {size, 34}, 26, kGold);
+    hub._TransformTimeProcess = time;
+    time->SetActive(false);
+}
+
+Template BoostsContent::DisplaySpeedUp() {
+    return {"FxUIDisplaySpeedUp", [](SceneObject& root) {
+                auto& back = root.AddComponent<PoolComponent>();
+                back.poolID = PoolEnums::PoolId::FxUIDisplaySpeedUp;
+                back.duration = 1.0f;
+                auto& sprite = F::Sprite(root, "icon_speedup", {2.4f, 2.4f}, SceneLayout::Order::Effect);
+                auto& player = root.AddComponent<AnimationPlayer>();
+                player.playOnEnable = true;
+                SpriteRenderer* s = &sprite;
+                player.AddClip({"Show", 1.0f, false,
+                                [s](SceneObject& o) {
+                                    Transform& node = o.GetTransform();
+                                    Tween::Kill(node);
+                                    Tween::Kill(s);
+                                    node.SetLocalScale(Vector3::One() * 0.4f);
+                                    Tween::Scale(node, 1.3f, 1.0f).SetEase(Ease::OutBack);
+                                    s->color.a = 1;
+                                    Tween::Fade(s, [s] { return s->color; }, [s](Color c) { s->color = c; }, 0.0f, 1.0f)
+                                        .SetEase(Ease::InQuad);
+                                },
+                                [s](SceneObject& o) {
+                                    Tween::Kill(o.GetTransform());
+                                    Tween::Kill(s);
+                                }});
+            }};
+}
+
+}  // namespace pelorin

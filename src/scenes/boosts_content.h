@@ -1,0 +1,38 @@
+#pragma once
+// The boosts of the main scene: the speed-up with its panel and HUD badge, the offline-earnings
+// panel and the diamond panel with its free offer, plus the speed-up's start effect.
+#include <functional>
+
+#include "core/records/game_catalogue.h"
+#include "platform/engine.h"
+
+namespace pelorin {
+
+class SceneObject;
+
+struct BoostsContent {
+    // Names of the panels' buttons (the bot finds them by name).
+    static constexpr const char* SpeedUpTime = "SpeedUpTime";
+    static constexpr const char* SpeedUpFree = "SpeedUpFree";
+    static constexpr const char* SpeedUpDiamonds = "SpeedUpDiamonds";
+    static constexpr const char* SpeedUpClose = "SpeedUpClose";
+    static constexpr const char* OfflineDouble = "OfflineDouble";
+    static constexpr const char* OfflineCollect = "OfflineCollect";
+    static constexpr const char* DiamondOfferFree = "DiamondOfferFree";
+    static constexpr const char* DiamondClose = "DiamondClose";
+
+    // The managers and their panels; before the track, which asks for a running boost as it wakes.
+    static void Build(const GameCatalogue::Tables& tables);
+    // The badge over the HUD's speed-up button: the button while no boost runs, the time left
+    // (which opens the panel too) while one does.
+    static void BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open);
+    // The effect shown when a boost was started in the panel, for its pool.
+    static Template DisplaySpeedUp();
+
+private:
+    static void BuildSpeedUp(SceneObject* canvas);
+    static void BuildOffline(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tables& tables);
+};
+
+}  // namespace pelorin
