@@ -17,6 +17,7 @@
 #include "hud/text_format.h"
 #include "persistence/tutorial_manager_extension.h"
 #include "localization/application_language.h"
+#include "core/entry/ui_game_manager_extension.h"
 #include "core/entry/ui_mission_manager_extension.h"
 #include "shell/application_manager.h"
 #include "persistence/player_data.h"
@@ -34,6 +35,13 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
 }
 }  // namespace
+
+void UIGameManager::Awake() {
+    Singleton::Awake();
+    if (Instance.Get() == this)
+        hubEntry_ = UIGameManagerExtension::Entry::Install(
+            {.EnableHubCoins = [this] { EnableHubCoins(); }, .EnableHubLevel = [this] { EnableHubLevel(); }});
+}
 
 void UIGameManager::Start() {
     _CurrentProcessTimeGetReward = MaxTimeGetReward;

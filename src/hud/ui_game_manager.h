@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/i_board_hud.h"
+#include "core/entry/entry_point.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
 #include "flight/earning_display.h"
@@ -90,10 +91,12 @@ public:
     void OnRefreshInteractUi(bool state);
     void OnRefreshLanguage(const std::any& param);
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    EntryToken hubEntry_;
     void OnUpdateTime();
     // The panel buttons answer only while the tutorial allows it.
     bool PressPanelButton();

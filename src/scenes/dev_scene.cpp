@@ -8,6 +8,7 @@
 #include "scenes/hud_content.h"
 #include "scenes/manager_content.h"
 #include "scenes/pool_content.h"
+#include "scenes/shop_content.h"
 #include "scenes/sound_content.h"
 #include "scenes/track_content.h"
 
@@ -25,6 +26,7 @@ void DevScene::Build() {
     TrackContent::Build();
     HudContent::Parts hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);
+    ShopContent::Build(tables);
     SceneObject::Create("GameActionManager")->AddComponent<GameActionManager>();
 }
 

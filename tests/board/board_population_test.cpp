@@ -143,10 +143,12 @@ TEST(BoardPopulation, MergeRewardAmountsAndPayments) {
         {.MergeReward = [&](double c, int u) { offered.push_back({c, u}); },
          .UpdateValueReward = [&](double c, int u) { paid.push_back({c, u}); },
          .DisableHud = [&] { ++closed; }});
-    AdPlacementManagerExtension::hooks.ShowRewardedAd = [&](const std::string& name, std::function<void()> a) {
+    AdPlacementManagerExtension::Hooks adHooks;
+    adHooks.ShowRewardedAd = [&](const std::string& name, std::function<void()> a) {
         EXPECT_EQ(name, "MergeReward");
         video = std::move(a);
     };
+    EntryToken ads = AdPlacementManagerExtension::Entry::Install(std::move(adHooks));
 
     b.OpenMergeReward();
     EXPECT_EQ(offered, (std::vector<std::pair<double, int>>{{70, 2}}));

@@ -1,6 +1,10 @@
 #pragma once
-// Entry points into the ad manager; they do nothing until an ads manager installs its hooks.
+// Entry points into the ads manager (the direct banner, interstitials and rewarded video). Without
+// one the show requests fail at once (their failure callback runs), the banner does nothing and
+// the availability queries answer false.
 #include <functional>
+
+#include "core/entry/entry_point.h"
 
 namespace pelorin {
 
@@ -8,14 +12,28 @@ class Component;
 
 class AdManagerExtension {
 public:
-    // Installed by the ads manager while it exists, cleared when it goes.
-    struct Hooks {
-        std::function<void()> ShowBanner;
-    };
-    static Hooks hooks;
+    using Callback = std::function<void()>;
 
-    // Shows the bottom banner (loading it first when none is loaded). `mono` only anchors the call.
+    // Installed by the ads manager while it exists.
+    struct Hooks {
+        static constexpr const char* Name = "AdsManager";
+        std::function<void(Callback, Callback)> ExecuteRewardAds, ExecuteVideoAds, ExecuteFullScreenAds;
+        std::function<void()> ShowBanner, RefreshRewardVideo, RefreshVideo;
+        std::function<bool()> IsRewardVideoAvailable, IsVideoAvailable, IsFullScreenAvailable;
+    };
+    using Entry = EntryPoint<Hooks>;
+
+    // `mono` only anchors each call. Each callback runs at most once.
+    static void ExecuteRewardAds(const Component* mono, Callback OnCompleted, Callback OnFailed);
+    static void ExecuteVideoAds(const Component* mono, Callback OnCompleted, Callback OnFailed);
+    static void ExecuteFullScreenAds(const Component* mono, Callback OnCompleted, Callback OnFailed);
+    // Shows the bottom banner (loading it first when none is loaded).
     static void ExecuteBanner(const Component* mono);
+    static bool IsRewardVideoAvailable(const Component* mono);
+    static bool IsVideoAvailable(const Component* mono);
+    static bool IsFullScreenAvailable(const Component* mono);
+    static void RefreshRewardVideo(const Component* mono);
+    static void RefreshVideo(const Component* mono);
 };
 
 }  // namespace pelorin

@@ -12,7 +12,12 @@ class Resources;
 class BoxData;
 class ColorData;
 class CurrencyImage;
+class EquipmentData;
+class EquipmentGroupData;
+class EquipmentIconData;
 class EquipmentImage;
+class ItemDiamondPrices;
+class ItemShopDetail;
 class ItemNodeGroupData;
 class ItemNodeImage;
 class LevelData;
@@ -41,6 +46,15 @@ public:
     static constexpr const char* RandomTouchBoxFile = "assets/random_touch_box.json";
     static constexpr const char* RewardIconFile = "assets/reward_icon.json";
     static constexpr const char* EquipmentImageFile = "assets/equipment_image.json";
+    // The shop: row names and bars, diamond prices, the equipment levels for sale, the ability
+    // icons and the factor of the timed coin bonus.
+    static constexpr const char* ItemShopDetailFile = "assets/item_shop_detail.json";
+    static constexpr const char* ItemDiamondPricesFile = "assets/item_diamond_prices.json";
+    static constexpr const char* EquipmentGroupDataFile = "assets/equipment_group_data.json";
+    static constexpr const char* EquipmentIconDataFile = "assets/equipment_icon_data.json";
+    static constexpr const char* EquipmentMultiRewardCoinsFile = "assets/equipment_multi_reward_coins.json";
+    // Rows one tab of the shop shows at a time; a table with fewer cannot fill it.
+    static constexpr int ShopRowsPerTab = 5;
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -66,11 +80,22 @@ public:
         const RandomReward* rewardBoxes = nullptr;
         const RandomReward* touchBoxes = nullptr;
         const RewardIcon* rewardIcons = nullptr;
+        const ItemNodeImage* planeShop = nullptr;
+        const CurrencyImage* currencies = nullptr;
+        const ItemShopDetail* shopDetail = nullptr;
+        const ItemDiamondPrices* diamondPrices = nullptr;
+        const EquipmentGroupData* equipmentForSale = nullptr;
+        const EquipmentIconData* equipmentIcons = nullptr;
+        const EquipmentData* multiRewardCoins = nullptr;
     };
     static Tables GetTables();
 
     static ColorData ReadColorData(const AssetNode& root);
     static CurrencyImage ReadCurrencyImage(const AssetNode& root);
+    // Checks that need two tables at once: every level the shop can sell for diamonds has a
+    // diamond price, and each tab has rows enough to fill it. The message, or the empty text.
+    static std::string CheckShop(const ItemNodeGroupData& planes, const ItemDiamondPrices& diamonds,
+                                 const EquipmentGroupData& equipment);
 };
 
 }  // namespace pelorin

@@ -17,6 +17,10 @@ ItemNodeData ItemNodeData::FromAsset(const AssetNode& node) {
     d.PricesUnit = node.Int("PricesUnit");
     d.PricesCoefficient = node.Float("PricesCoefficient");
     d.BuyFromLevel = node.Int("BuyFromLevel");
+    if (d.Prices < 0) node.Fail("Prices", "a price cannot be negative");
+    if (d.PricesUnit < 0) node.Fail("PricesUnit", "a unit cannot be negative");
+    if (d.CurrencyId != CurrencyEnums::CurrencyId::Diamonds && d.PricesCoefficient < 1)
+        node.Fail("PricesCoefficient", "prices cannot fall with purchases (factor below 1)");
     d.challengeModel = node.Text("challengeModel");
     d.modelScale = node.Vector("modelScale");
     d.posOffset = node.Vector("posOffset");
