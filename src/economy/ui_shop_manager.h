@@ -109,14 +109,16 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // Fills a plane row from the record at `index` by the band rule (building, refreshing and
+    // recycling all use it).
+    void FillItem(UIItemView& row, int index);
+    void FillOther(UIOtherView& row, int index);
+
 private:
     void InitConfig();
     void InitView();
     void InitOther();
     void RefreshBand();
-    // Fills a plane row from the record at `index` by the band rule.
-    void FillItem(UIItemView& row, int index);
-    void FillOther(UIOtherView& row, int index);
     void ApplyStep();
     void RecycleItems();
     void RecycleOther();
