@@ -22,7 +22,9 @@ public:
     static constexpr int DragMoves = 6;    // pointer moves between press and release
 
     // What it has done, for tests and curiosity.
-    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0;
+    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, shopVisits = 0, exchanges = 0;
+    // Coins from which it trades some for coca.
+    static constexpr double CocaFromCoins = 2e5;
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
@@ -40,6 +42,13 @@ private:
     bool RecallForMerge(GameManager& board);
     bool Launch(GameManager& board);
     bool Discard(GameManager& board);
+    // The shop: opened when a plane of the first rows is affordable and a cell is free; in it, the
+    // cheapest affordable row is bought, then the shop is closed.
+    bool OpenShop(GameManager& board);
+    void InShop();
+    bool OpenCoca();
+    void InCoca();
+    void TapButton(const char* name);
 
     // Gestures, in world units.
     void Drag(Vector3 from, Vector3 to);
@@ -52,6 +61,8 @@ private:
 
     std::deque<Step> steps_;
     int wait_ = ThinkFrames;
+    bool boughtInVisit_ = false;
+    bool exchangedInVisit_ = false;
 };
 
 }  // namespace pelorin

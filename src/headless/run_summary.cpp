@@ -8,6 +8,7 @@
 #include "board/game_manager.h"
 #include "board/node_component.h"
 #include "hud/ui_game_manager.h"
+#include "economy/shop_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "headless/run_stats.h"
@@ -65,6 +66,8 @@ RunSummary RunSummary::Collect(const Engine& engine) {
         s.laps = stats->laps;
         s.boxes = stats->boxes;
     }
+    if (const ShopManager* shop = engine.FindObjectOfType<ShopManager>()) s.bought = shop->_Bought;
+    s.coca = PlayerData::Coca * std::pow(1000.0, PlayerData::CocaUnit);
     return s;
 }
 
@@ -74,7 +77,8 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"coin_unit\":" + std::to_string(coin_unit) + ",\"level\":" + std::to_string(level) +
                        ",\"highest_plane\":" + std::to_string(highest_plane) + ",\"merges\":" + std::to_string(merges) +
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
-                       ",\"boxes\":" + std::to_string(boxes);
+                       ",\"boxes\":" + std::to_string(boxes) + ",\"bought\":" + std::to_string(bought) +
+                       ",\"coca\":" + Number(coca);
     if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
     return json + "}";
 }

@@ -21,6 +21,8 @@ struct RunSummary {
     std::int64_t laps = 0;
     int flying = 0;
     std::int64_t boxes = 0;
+    int bought = 0;   // planes bought in the shop
+    double coca = 0;  // the coca balance
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

@@ -205,7 +205,7 @@ void ShopContent::BuildShop(const GameCatalogue::Tables& tables) {
     ui._UiItemView = [currencies](SceneObject* parent) { return ItemRow(parent, currencies); };
     ui._UiOtherView = [currencies](SceneObject* parent) { return OtherRow(parent, currencies); };
 
-    SceneObject* panel = F::Element("Shop", canvas, {0.5f, 0}, {0, 0}, {720, PanelHeight}, {0.5f, 0});
+    SceneObject* panel = F::Element("ShopPanel", canvas, {0.5f, 0}, {0, 0}, {720, PanelHeight}, {0.5f, 0});
     F::Picture(*panel, "shop_panel_bg", true);
     ui._TransformShop = panel;
     ui._TransformTabItem = Page("TabItem", panel, ui._RectContentViewItem);
@@ -239,7 +239,7 @@ void ShopContent::BuildCoca() {
     auto& coca = SceneObject::Create("CocaManager")->AddComponent<CocaManager>();
     coca._UiCocaManager = &ui;
 
-    SceneObject* panel = F::Element("Coca", canvas, {0.5f, 0.5f}, {0, 40}, {640, 620});
+    SceneObject* panel = F::Element("CocaPanel", canvas, {0.5f, 0.5f}, {0, 40}, {640, 620});
     F::Picture(*panel, "panel_bg", true);
     ui._TransformHud = panel;
     ui._LabelCurrencyExchange =
