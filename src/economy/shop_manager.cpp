@@ -17,6 +17,10 @@ void ShopManager::Awake() {
     if (Instance.Get() != this) return;
     entry_ = ShopManagerExtension::Entry::Install({.EnableShop = [this] { EnableShop(); }});
     panel_ = PanelDirectory::Offer("shop", [this] { EnableShop(); });
+    equipmentPanel_ = PanelDirectory::Offer("equipment", [this] {
+        EnableShop();
+        if (UIShopManager* ui = _UiShopManager.Get()) ui->EnableTabOther();
+    });
 }
 
 void ShopManager::EnableShop() {

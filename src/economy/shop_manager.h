@@ -30,6 +30,7 @@ private:
     void ShowAdsOnClose();
     EntryToken entry_;
     EntryToken panel_;
+    EntryToken equipmentPanel_;  // the shop on its equipment tab
 };
 
 }  // namespace pelorin

@@ -47,10 +47,16 @@ UIItemView& UIItemView::SetPrices(double prices, int unit, float coefficient, fl
     // Diamond prices do not grow: their rows carry no growth factor.
     if (n < 0 || coefficient <= 0) return *this;
     double c = coefficient;
-    while (n >= 6) {
-        _Prices *= std::pow(c, 5);
+    if (n >= 6 && _Prices > 0) {
+        // Growth of base x c^n in one step in the thousands' logarithm, so a large saved count
+        // costs no more than a small one; the last five powers are applied as before.
+        int whole = n - 5;
+        double units = std::log(_Prices) / std::log(1000.0) + whole * std::log(c) / std::log(1000.0);
+        double unitsUp = std::floor(units);
+        _PriceUnit += static_cast<int>(unitsUp);
+        _Prices = std::pow(1000.0, units - unitsUp);
         Helper::FixUnit(_Prices, _PriceUnit);
-        n -= 5;
+        n = 5;
     }
     _Prices *= std::pow(c, n);
     Helper::FixUnit(_Prices, _PriceUnit);

@@ -254,7 +254,7 @@ void ShopContent::BuildCoca() {
     auto small = [&](const char* name, float x, const char* caption, void (UICocaManager::*op)(), Ref<Text>* label) {
         SceneObject* b = F::Element(name, row, {0.5f, 0.5f}, {x, 0}, {96, 84});
         F::PushButton(*b, "button_round", "button_round_pressed", On(ui, op));
-        Text& t = F::Label(*F::Element("Label", b, {0.5f, 0.5f}, {0, 3}, {92, 60}), caption, 26);
+        Text& t = F::Label(*F::Element("Label", b, {0.5f, 0.5f}, {0, 3}, {92, 60}), caption, label ? 26 : 44);
         t.raycastTarget = false;
         if (label) *label = &t;
     };

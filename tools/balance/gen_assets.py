@@ -76,14 +76,14 @@ EQUIPMENT_LEVELS = 10
 
 
 def earning_level(lv):
-    return {"Id": lv, "Name": "Earnings +%d%%" % (5 * lv), "AbilityId": "IncreaseEarnCoins", "CurrencyId": "Coca",
+    return {"Id": lv, "Name": "+%d%%" % (5 * lv), "AbilityId": "IncreaseEarnCoins", "CurrencyId": "Coca",
             "Value": round(0.05 * lv, 2), "Price": normal(2 * 3.0 ** (lv - 1))[0],
             "PriceUnit": normal(2 * 3.0 ** (lv - 1))[1], "Level": lv}
 
 
 def discount_level(lv):
     pv, pu = normal(price(4 * lv + 2))
-    return {"Id": 100 + lv, "Name": "Discount %d%%" % (2 * lv), "AbilityId": "DiscountBuy", "CurrencyId": "Cash",
+    return {"Id": 100 + lv, "Name": "-%d%%" % (2 * lv), "AbilityId": "DiscountBuy", "CurrencyId": "Cash",
             "Value": round(0.02 * lv, 2), "Price": pv, "PriceUnit": pu, "Level": lv}
 
 
