@@ -119,7 +119,14 @@ void UIItemView::UpdateUI(bool isUnlock, bool isCanBuy) {
         if (name) name->text = _Name;
         if (isCanBuy) {
             ApplicationManager* app = ApplicationManager::InstanceAwake();
-            if (price && app) price->text = app->AppendFromUnit(_Prices, _PriceUnit, false);
+            if (price && app) {
+                // Shown with at least four digits where the unit allows (1.3K reads 1300), as
+                // the equipment rows do, so that prices of one unit do not all read "1K".
+                double shown = _Prices;
+                int shownUnit = _PriceUnit;
+                Helper::FixNumber(shown, shownUnit);
+                price->text = app->AppendFromUnit(shown, shownUnit, false);
+            }
             SetCurrencyIcon(_CurrencyId);
             bool discounted = _DiscountPrice > 0 && _CurrencyId != CurrencyId::Diamonds;
             if (banner) banner->SetActive(discounted);

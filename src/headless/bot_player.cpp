@@ -11,6 +11,7 @@
 #include "economy/equipment_manager.h"
 #include "economy/shop_manager.h"
 #include "economy/ui_item_view.h"
+#include "economy/ui_other_view.h"
 #include "economy/ui_shop_manager.h"
 #include "hud/ui_game_manager.h"
 #include "persistence/player_data.h"
@@ -192,6 +193,20 @@ const Button* ActiveButton(const Engine& engine, const char* name) {
     return nullptr;
 }
 
+// An equipment row shown without scrolling whose level is next for sale and affordable.
+const UIOtherView* EquipmentToBuy(const UIShopManager& ui) {
+    const EquipmentManager* equipment = EquipmentManager::Instance.Get();
+    if (!equipment) return nullptr;
+    for (const auto& ref : ui._OtherViews) {
+        const UIOtherView* row = ref.Get();
+        if (row && !equipment->IsBuyCompleted(row->_AbilityId, row->_Level) &&
+            equipment->IsUnlockedToBuy(row->_AbilityId, row->_Level) && row->IsAffordable() &&
+            row->_CurrencyId != CurrencyEnums::CurrencyId::Diamonds)
+            return row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool BotPlayer::OpenShop(GameManager& board) {
@@ -210,8 +225,9 @@ bool BotPlayer::OpenShop(GameManager& board) {
                        std::pow(d->PricesCoefficient, PlayerData::GetNumberBuyItemProfitCoefficient(d->Level));
         affordable = affordable || price <= coins;
     }
-    if (!affordable) return false;
+    if (!affordable && !EquipmentToBuy(*ui)) return false;
     boughtInVisit_ = false;
+    equippedInVisit_ = false;
     ++shopVisits;
     TapButton("Shop");
     return true;
@@ -229,9 +245,24 @@ void BotPlayer::InShop() {
             if (!cheapest || Plain(row->_Prices, row->_PriceUnit) < Plain(cheapest->_Prices, cheapest->_PriceUnit))
                 cheapest = row;
         }
-    if (cheapest) {
+    if (cheapest && ui->_IsShopItemEnable) {
         boughtInVisit_ = true;
         TapScreen(cheapest->_BuyButton->GetObject().GetComponent<RectTransform>()->ScreenRect().Center());
+        return;
+    }
+    boughtInVisit_ = true;
+    if (const UIOtherView* row = ui && !equippedInVisit_ ? EquipmentToBuy(*ui) : nullptr) {
+        if (ui->_IsShopItemEnable) {
+            TapButton("DeActive");  // the other tab's button
+            return;
+        }
+        equippedInVisit_ = true;
+        ++equipmentBought;
+        TapScreen(row->_BuyButton->GetObject().GetComponent<RectTransform>()->ScreenRect().Center());
+        return;
+    }
+    if (ui && !ui->_IsShopItemEnable) {
+        TapButton("DeActive");  // back to the planes for the next visit
         return;
     }
     TapButton("Close");

@@ -22,7 +22,8 @@ public:
     static constexpr int DragMoves = 6;    // pointer moves between press and release
 
     // What it has done, for tests and curiosity.
-    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, shopVisits = 0, exchanges = 0;
+    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, shopVisits = 0, exchanges = 0,
+        equipmentBought = 0;
     // Coins from which it trades some for coca.
     static constexpr double CocaFromCoins = 2e5;
 
@@ -42,8 +43,10 @@ private:
     bool RecallForMerge(GameManager& board);
     bool Launch(GameManager& board);
     bool Discard(GameManager& board);
-    // The shop: opened when a plane of the first rows is affordable and a cell is free; in it, the
-    // cheapest affordable row is bought, then the shop is closed.
+    // The shop: opened when a plane of the first rows is affordable and a cell is free, or an
+    // equipment level of the first rows is for sale and affordable; in it, the cheapest
+    // affordable plane is bought, then that equipment level on the other tab, then the shop is
+    // closed.
     bool OpenShop(GameManager& board);
     void InShop();
     bool OpenCoca();
@@ -63,6 +66,7 @@ private:
     int wait_ = ThinkFrames;
     bool boughtInVisit_ = false;
     bool exchangedInVisit_ = false;
+    bool equippedInVisit_ = false;
 };
 
 }  // namespace pelorin

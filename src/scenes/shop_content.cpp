@@ -97,10 +97,11 @@ UIItemView* ItemRow(SceneObject* parent, const CurrencyImage* currencies) {
         if (UIItemView* v = ref.Get()) v->TouchDown();
     });
     PriceOn(buy, view._IconBuy, view._TextPrices);
-    SceneObject* banner = F::Element("Banner", row, {1, 1}, {-44, -6}, {88, 40});
+    // Over the picture's lower corner, inside the row, so no cover hides it.
+    SceneObject* banner = F::Element("Banner", row, {0, 0.5f}, {104, -46}, {76, 34});
     F::Picture(*banner, "shop_banner");
-    SceneObject* discount = F::Element("Discount", banner, {0.5f, 0.5f}, {-4, 0}, {80, 36});
-    view._TextDiscount = &F::Label(*discount, "", 22);
+    SceneObject* discount = F::Element("Discount", banner, {0.5f, 0.5f}, {-4, 0}, {68, 30});
+    view._TextDiscount = &F::Label(*discount, "", 20);
     view._TransformBanner = banner;
     banner->SetActive(false);
     return &view;
@@ -142,7 +143,7 @@ SceneObject* Page(const std::string& name, SceneObject* panel, Ref<SceneObject>&
 // A tab button with its selected and unselected looks.
 void Tab(SceneObject* header, float x, UIShopManager& ui, void (UIShopManager::*open)(), Ref<SceneObject>& on,
          Ref<SceneObject>& off, Ref<Text>& label) {
-    SceneObject* tab = F::Element("Tab", header, {0.5f, 0}, {x, 50}, {300, 76});
+    SceneObject* tab = F::Element("Tab", header, {0.5f, 0}, {x, 46}, {300, 76});
     SceneObject* offLook = F::Element("DeActive", tab, {0.5f, 0.5f}, {0, 0}, {300, 76});
     F::PushButton(*offLook, "shop_tab_off", "", On(ui, open));
     SceneObject* onLook = F::Element("Active", tab, {0.5f, 0.5f}, {0, 0}, {300, 76});
@@ -215,8 +216,8 @@ void ShopContent::BuildShop(const GameCatalogue::Tables& tables) {
     float headerHeight = PanelHeight - PageBottom - PageSize.y - 18;
     SceneObject* header = F::Element("Header", panel, {0.5f, 1}, {0, -18}, {684, headerHeight}, {0.5f, 1});
     F::Picture(*header, "shop_cover");
-    SceneObject* title = F::Element("Title", header, {0.5f, 1}, {0, -44}, {500, 60});
-    ui._LabelShop = &F::Label(*title, "", 44, kInk);
+    SceneObject* title = F::Element("Title", header, {0.5f, 1}, {0, -34}, {500, 56});
+    ui._LabelShop = &F::Label(*title, "", 40, kInk);
     Tab(header, -156, ui, &UIShopManager::EnableTabItem, ui._TransformTabItemsActive, ui._TransformTabItemsDeActive,
         ui._LabelItem);
     Tab(header, 156, ui, &UIShopManager::EnableTabOther, ui._TransformTabOtherActive, ui._TransformTabOtherDeActive,

@@ -12,6 +12,7 @@
 #include "core/records/game_catalogue.h"
 #include "core/records/item_node_group_data.h"
 #include "economy/coca_manager.h"
+#include "flight/earning_manager.h"
 #include "economy/coin_bonus_window.h"
 #include "economy/equipment_manager.h"
 #include "economy/ui_coca_manager.h"
@@ -253,6 +254,16 @@ TEST_F(ShopTest, CoinBonusWindowAcrossRestartsAndClockChanges) {
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->ActiveSelf());
     EXPECT_EQ(UIEquipmentManager::Instance->_IconText["multi_reward_coins"]->text, "x5.00");
+    // Earning pays what the icon shows: x5 alone, and x6 with the double bonus as well.
+    double value = 10;
+    int unit = 0;
+    EarningManager::Instance->GetRealEarning(value, unit);
+    EXPECT_DOUBLE_EQ(value, 50);
+    PlayerData::TotalTimeFlightMultiRewardCoins = 60;
+    actions.SetDoubleMultiRewardCoins();
+    value = 10;
+    EarningManager::Instance->GetRealEarning(value, unit);
+    EXPECT_DOUBLE_EQ(value, 60);
 
     clock.Advance(100);
     EXPECT_EQ(CoinBonusWindow::Remaining(PlayerData::_LastTimeMultiRewardCoins, PlayerData::TotalTimeMultiRewardCoins), 20);
