@@ -173,13 +173,13 @@ void ShopContent::BuildEquipmentIcons(const GameCatalogue::Tables& tables) {
     canvas->AddComponent<Canvas>().sortingOrder = 1;
     auto& ui = canvas->AddComponent<UIEquipmentManager>();
     ui.EquipmentIconData = tables.equipmentIcons;
-    ui._OffSetDistance = 84;
-    ui._EquipmentTransformGrid = F::Element("Grid", canvas, {0, 1}, {52, -282}, {0, 0});
+    ui._OffSetDistance = 104;
+    ui._EquipmentTransformGrid = F::Element("Grid", canvas, {0, 1}, {62, -282}, {0, 0});
     ui._IconTemplate = [](SceneObject* parent, const std::string& icon, Text*& text) {
-        SceneObject* o = F::Element("EquipmentIcon", parent, {0.5f, 0.5f}, {0, 0}, {78, 62});
+        SceneObject* o = F::Element("EquipmentIcon", parent, {0.5f, 0.5f}, {0, 0}, {98, 52});
         F::Picture(*o, "hud_counter");
-        F::Picture(*F::Element("Icon", o, {0, 0.5f}, {14, 0}, {40, 40}), icon);
-        text = &F::Label(*F::Element("Factor", o, {0.5f, 0.5f}, {12, 0}, {58, 40}), "", 18);
+        F::Picture(*F::Element("Icon", o, {0, 0.5f}, {20, 0}, {36, 36}), icon);
+        text = &F::Label(*F::Element("Factor", o, {0.5f, 0.5f}, {16, 0}, {62, 40}), "", 18);
         return o;
     };
     // The glow behind the board's coin counter while a timed bonus runs.
@@ -253,19 +253,20 @@ void ShopContent::BuildCoca() {
 
     SceneObject* row = F::Element("Amount", panel, {0.5f, 0.5f}, {0, 40}, {560, 96});
     auto small = [&](const char* name, float x, const char* caption, void (UICocaManager::*op)(), Ref<Text>* label) {
-        SceneObject* b = F::Element(name, row, {0.5f, 0.5f}, {x, 0}, {96, 84});
+        SceneObject* b = F::Element(name, row, {0.5f, 0.5f}, {x, 0}, {label ? 116.0f : 92.0f, 84});
         F::PushButton(*b, "button_round", "button_round_pressed", On(ui, op));
-        Text& t = F::Label(*F::Element("Label", b, {0.5f, 0.5f}, {0, 3}, {92, 60}), caption, label ? 26 : 44);
+        Text& t = F::Label(*F::Element("Label", b, {0.5f, 0.5f}, {0, 3}, {label ? 108.0f : 88.0f, 60}), caption,
+                           label ? 22 : 44);
         t.raycastTarget = false;
         if (label) *label = &t;
     };
-    small("Min", -232, "", &UICocaManager::Min, &ui._LabelMin);
-    small("Minus", -126, "-", &UICocaManager::Minus, nullptr);
-    small("Plus", 126, "+", &UICocaManager::Plus, nullptr);
-    small("Max", 232, "", &UICocaManager::Max, &ui._LabelMax);
-    SceneObject* field = F::Element("IPValueExchange", row, {0.5f, 0.5f}, {0, 0}, {140, 84});
+    small("Min", -226, "", &UICocaManager::Min, &ui._LabelMin);
+    small("Minus", -118, "-", &UICocaManager::Minus, nullptr);
+    small("Plus", 118, "+", &UICocaManager::Plus, nullptr);
+    small("Max", 226, "", &UICocaManager::Max, &ui._LabelMax);
+    SceneObject* field = F::Element("IPValueExchange", row, {0.5f, 0.5f}, {0, 0}, {130, 84});
     auto& number = field->AddComponent<NumberField>();
-    number.background = "hud_counter";
+    number.background = "field_light";  // the amount is pure blue or red on it
     number.color = {1, 1, 1, 1};
     number.fontSize = 40;
     number.raycastTarget = false;
