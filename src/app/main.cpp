@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random source")->check(kSeed);
     cli.add_flag("--bot", options.bot, "Headless: let a bot play the board");
     cli.add_flag("--bot-keeps-planes", options.botKeepsPlanes,
-                 "Headless bot: never throw a plane away, so the board's total value can only grow");
+                 "Headless bot: never throw a plane away nor spend coins, so the board's value and the coins can only grow");
     cli.add_option("--save-dir", options.saveDir, "Directory of the save file (default: " + pelorin::DefaultSaveDirectory() + ")");
     cli.add_option("--data-dir", options.dataDir, "Directory of the game's data files")
         ->check(CLI::ExistingDirectory);

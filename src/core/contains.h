@@ -9,8 +9,10 @@ public:
     static constexpr float ShakeScale = 0.2f;
     static int NumberTimeOpenShop;        // shop closings since the last full-screen ad
     static float LastTimeShowFSAShop;     // game time of the last full-screen ad after the shop
-    static float MultiRewardCoins;        // extra earning fraction of the timed coin bonus
-    static float FlightMultiRewardCoins;  // extra earning fraction of the timed flight bonus
+    // Extra earning fractions of the timed bonuses (the multiplier shown minus 1, 0 when off), so
+    // that a bonus shown as x5.00 pays five times.
+    static float MultiRewardCoins;
+    static float FlightMultiRewardCoins;
 
     // Stored under "IsSoundOn" / "IsMusicOn"; on only while the stored integer is 1 (default 1).
     static bool IsSoundOn();

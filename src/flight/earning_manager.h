@@ -30,7 +30,8 @@ public:
     void RegisterData(const ItemNodeData* data);
     // Removes the first listed plane of the same level, if any.
     void UnRegisterData(const ItemNodeData* data);
-    // raw x (1 + equipment) x (1 + timed coin bonus + timed flight bonus), normalised.
+    // raw x (1 + equipment) x (1 + timed coin bonus + timed flight bonus), normalised; the bonus
+    // values are extra fractions, so one bonus alone pays exactly its shown multiplier.
     void GetRealEarning(double& value, int& unit) const;
     void UpdateEarning(double rawCoins, int unit);
     void SetCoins(double quantity, int unit);

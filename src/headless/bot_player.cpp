@@ -13,6 +13,14 @@
 #include "missions/mission_items.h"
 #include "missions/mission_manager.h"
 #include "missions/ui_mission_manager.h"
+#include "economy/coca_manager.h"
+#include "economy/equipment_manager.h"
+#include "economy/shop_manager.h"
+#include "economy/ui_item_view.h"
+#include "economy/ui_other_view.h"
+#include "economy/ui_shop_manager.h"
+#include "persistence/player_data.h"
+#include "platform/scene_object.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/sdk/sdk_stage.h"
@@ -64,6 +72,8 @@ void BotPlayer::Update() {
     if (const LoadingManager* loading = LoadingManager::Instance.Get(); loading && loading->IsLoading()) return;
     if (HandleOverlay()) return;
     if (const BoostBot* boosts = GetObject().GetComponent<BoostBot>(); boosts && boosts->IsBusy()) return;
+    if (ShopManager* shop = ShopManager::Instance.Get(); shop && shop->IsOpen()) return InShop();
+    if (CocaManager* coca = CocaManager::Instance.Get(); coca && coca->IsOpen()) return InCoca();
     GameManager* board = GameManager::Instance.Get();
     if (!board) return;
     if (ClaimMissions(*board)) return;
@@ -137,7 +147,8 @@ bool BotPlayer::ClaimMissions(const GameManager& board) {
 }
 
 bool BotPlayer::Decide(GameManager& board) {
-    return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || Discard(board);
+    return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || OpenShop(board) ||
+           OpenCoca() || Discard(board);
 }
 
 bool BotPlayer::HandleOverlay() {
@@ -279,6 +290,117 @@ void BotPlayer::Drag(Vector3 from, Vector3 to) {
     for (int i = 1; i <= DragMoves; ++i)
         steps_.push_back({true, ToScreen(Vector3::Lerp(from, to, static_cast<float>(i) / DragMoves))});
     steps_.push_back({false, ToScreen(to)});
+}
+
+namespace {
+
+double Plain(double value, int unit) { return value * std::pow(1000.0, unit); }
+
+// The active button of that name (one panel is open at a time).
+const Button* ActiveButton(const Engine& engine, const char* name) {
+    for (const Button* b : engine.FindObjectsOfType<Button>())
+        if (b->GetObject().Name() == name && b->GetObject().ActiveInHierarchy()) return b;
+    return nullptr;
+}
+
+// An equipment row shown without scrolling whose level is next for sale and affordable.
+const UIOtherView* EquipmentToBuy(const UIShopManager& ui) {
+    const EquipmentManager* equipment = EquipmentManager::Instance.Get();
+    if (!equipment) return nullptr;
+    for (const auto& ref : ui._OtherViews) {
+        const UIOtherView* row = ref.Get();
+        if (row && !equipment->IsBuyCompleted(row->_AbilityId, row->_Level) &&
+            equipment->IsUnlockedToBuy(row->_AbilityId, row->_Level) && row->IsAffordable() &&
+            row->_CurrencyId != CurrencyEnums::CurrencyId::Diamonds)
+            return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool BotPlayer::OpenShop(GameManager& board) {
+    const UIShopManager* ui = UIShopManager::Instance.Get();
+    if (keepsPlanes || !ui || !board.IsFreeIndexGrid() || !board._ItemNodeGroupData) return false;
+    // Only the rows the list shows without scrolling.
+    const ItemNodeData* best = board._ItemNodeGroupData->GetDataItemWithLevel(PlayerData::LastLevelUnlocked);
+    double coins = Plain(PlayerData::Coins, PlayerData::CoinUnit);
+    bool affordable = false;
+    for (int i = 0; i < ui->_MaxItem && best; ++i) {
+        const ItemNodeData* d = board._ItemNodeGroupData->GetDataWithIndex(i);
+        if (!d || d->Level > best->BuyFromLevel || d->Level > PlayerData::LastLevelUnlocked ||
+            d->CurrencyId != CurrencyEnums::CurrencyId::Cash)
+            continue;
+        double price = Plain(d->Prices, d->PricesUnit) * (1 - ui->_DiscountPercent) *
+                       std::pow(d->PricesCoefficient, PlayerData::GetNumberBuyItemProfitCoefficient(d->Level));
+        affordable = affordable || price <= coins;
+    }
+    if (!affordable && !EquipmentToBuy(*ui)) return false;
+    boughtInVisit_ = false;
+    equippedInVisit_ = false;
+    ++shopVisits;
+    TapButton("Shop");
+    return true;
+}
+
+void BotPlayer::InShop() {
+    const UIShopManager* ui = UIShopManager::Instance.Get();
+    const UIItemView* cheapest = nullptr;
+    if (ui && !boughtInVisit_)
+        for (const auto& ref : ui->_ItemViews) {
+            const UIItemView* row = ref.Get();
+            const Button* buy = row ? row->_BuyButton.Get() : nullptr;
+            if (!buy || !buy->interactable || !row->GetObject().ActiveInHierarchy()) continue;
+            if (row->_CurrencyId != CurrencyEnums::CurrencyId::Cash) continue;  // diamonds are kept
+            if (!cheapest || Plain(row->_Prices, row->_PriceUnit) < Plain(cheapest->_Prices, cheapest->_PriceUnit))
+                cheapest = row;
+        }
+    if (cheapest && ui->_IsShopItemEnable) {
+        boughtInVisit_ = true;
+        TapScreen(cheapest->_BuyButton->GetObject().GetComponent<RectTransform>()->ScreenRect().Center());
+        return;
+    }
+    boughtInVisit_ = true;
+    if (const UIOtherView* row = ui && !equippedInVisit_ ? EquipmentToBuy(*ui) : nullptr) {
+        if (ui->_IsShopItemEnable) {
+            TapButton("DeActive");  // the other tab's button
+            return;
+        }
+        equippedInVisit_ = true;
+        ++equipmentBought;
+        TapScreen(row->_BuyButton->GetObject().GetComponent<RectTransform>()->ScreenRect().Center());
+        return;
+    }
+    if (ui && !ui->_IsShopItemEnable) {
+        TapButton("DeActive");  // back to the planes for the next visit
+        return;
+    }
+    TapButton("Close");
+}
+
+bool BotPlayer::OpenCoca() {
+    if (keepsPlanes || Plain(PlayerData::Coins, PlayerData::CoinUnit) < CocaFromCoins || !CocaManager::Instance.Get())
+        return false;
+    exchangedInVisit_ = false;
+    TapButton("HubCoca");
+    return true;
+}
+
+void BotPlayer::InCoca() {
+    const CocaManager* coca = CocaManager::Instance.Get();
+    if (!exchangedInVisit_ && coca && coca->IsAffordable() && coca->_ExchangeValue > 0) {
+        exchangedInVisit_ = true;
+        ++exchanges;
+        TapButton("Exchange");
+        return;
+    }
+    TapButton("Close");
+}
+
+void BotPlayer::TapButton(const char* name) {
+    const Button* button = ActiveButton(GetObject().GetEngine(), name);
+    const RectTransform* rect = button ? button->GetObject().GetComponent<RectTransform>() : nullptr;
+    if (rect) TapScreen(rect->ScreenRect().Center());
 }
 
 void BotPlayer::Tap(Vector3 world) { TapScreen(ToScreen(world)); }

@@ -29,11 +29,15 @@ public:
     int challengeEveryFrames = 7200;
 
     // What it has done, for tests and curiosity.
-    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, challenges = 0;
-    int lessonMoves = 0, claimTaps = 0;
+    int lessonMoves = 0, claimTaps = 0, challenges = 0;
     int adsClosed = 0;  // house ad cards closed once they were done
-    // Never throws a plane away (the durability test plays so: then nothing may lower the board).
+    // Never throws a plane away nor spends coins in the shop or on coca (the durability test plays
+    // so: then nothing may lower the board or the balance).
     bool keepsPlanes = false;
+    int rewardTaps = 0, merges = 0, recalls = 0, launches = 0, discards = 0, shopVisits = 0, exchanges = 0,
+        equipmentBought = 0;
+    // Coins from which it trades some for coca.
+    static constexpr double CocaFromCoins = 2e5;
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
@@ -63,6 +67,15 @@ private:
     bool Launch(GameManager& board);
     bool Discard(GameManager& board);
     bool EnterChallenge();
+    // The shop: opened when a plane of the first rows is affordable and a cell is free, or an
+    // equipment level of the first rows is for sale and affordable; in it, the cheapest
+    // affordable plane is bought, then that equipment level on the other tab, then the shop is
+    // closed.
+    bool OpenShop(GameManager& board);
+    void InShop();
+    bool OpenCoca();
+    void InCoca();
+    void TapButton(const char* name);
 
     // Gestures, in world units.
     void Drag(Vector3 from, Vector3 to);
@@ -78,6 +91,9 @@ private:
     double claimPause_ = 0;   // game time before which it does not open the panel again
     int wait_ = ThinkFrames;
     int boardFrames_ = 0;
+    bool boughtInVisit_ = false;
+    bool exchangedInVisit_ = false;
+    bool equippedInVisit_ = false;
 };
 
 }  // namespace pelorin

@@ -10,6 +10,7 @@
 #include "board/node_component.h"
 #include "hud/ui_game_manager.h"
 #include "missions/mission_manager.h"
+#include "economy/shop_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "headless/challenge_stats.h"
@@ -90,6 +91,8 @@ RunSummary RunSummary::Collect(const Engine& engine) {
         s.challenge_result = run->result;
         s.distance = std::round(run->distance * 100) / 100;
     }
+    s.bought = ShopManager::BoughtThisRun;
+    s.coca = PlayerData::Coca * std::pow(1000.0, PlayerData::CocaUnit);
     return s;
 }
 
@@ -105,7 +108,8 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"ads_watched\":" + std::to_string(ads_watched) +
                        ",\"interstitials\":" + std::to_string(interstitials) +
                        ",\"speedup_seconds\":" + std::to_string(speedup_seconds) +
-                       ",\"offline_paid\":" + std::to_string(offline_paid) + ",\"diamonds\":" + std::to_string(diamonds);
+                       ",\"offline_paid\":" + std::to_string(offline_paid) + ",\"diamonds\":" + std::to_string(diamonds) +
+                       ",\"bought\":" + std::to_string(bought) + ",\"coca\":" + Number(coca);
     if (challenge)
         json += ",\"challenge_level\":" + std::to_string(challenge_level) + ",\"challenge_result\":" +
                 Quoted(challenge_result) + ",\"distance\":" + Number(distance);

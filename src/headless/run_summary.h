@@ -33,6 +33,8 @@ struct RunSummary {
     std::int64_t speedup_seconds = 0;  // seconds of speed-up flown
     std::int64_t offline_paid = 0;     // offline earnings taken
     int diamonds = 0;                  // the diamond balance
+    int bought = 0;   // planes bought in the shop
+    double coca = 0;  // the coca balance
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

@@ -13,6 +13,7 @@
 #include "core/ids/equipment_enums.h"
 #include "core/entry/equipment_manager_extension.h"
 #include "core/entry/game_action_manager_extension.h"
+#include "economy/coin_bonus_window.h"
 #include "hud/ui_game_manager.h"
 #include "shell/application_manager.h"
 #include "persistence/helper.h"
@@ -126,16 +127,7 @@ void GameActionManager::Fly(const Flight& flight, Vector3 startPosition, Vector3
 }
 
 void GameActionManager::SetMultiRewardCoins(int time) {
-    auto together = PlayerData::Together();  // the window's start and its length
-    if (PlayerData::TotalTimeMultiRewardCoins == 0) {
-        PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
-        PlayerData::SaveLastTimeMultiRewardCoins();
-    }
-    PlayerData::TotalTimeMultiRewardCoins =
-        std::clamp(time + PlayerData::TotalTimeMultiRewardCoins, 0, GameConfig::MaxTimeMultiRewardCoins);
-    PlayerData::SaveTotalTimeMultiRewardCoins();
-    float factor = EquipmentManagerExtension::GetPercents(EquipmentEnums::AbilityId::MultiRewardCoins) + 1;
-    Contains::MultiRewardCoins = PlayerData::TotalTimeMultiRewardCoins >= 1 ? factor : 0;
+    CoinBonusWindow::Grant(time);
     ActionManagerExtension::PostActionEvent(
         this, ActionEnums::ActionID::RefreshUIEquipments,
         std::string(EquipmentEnums::GetKey(EquipmentEnums::AbilityId::MultiRewardCoins)));
@@ -149,7 +141,9 @@ void GameActionManager::SetDoubleMultiRewardCoins() {
     PlayerData::TotalTimeFlightMultiRewardCoins =
         std::clamp(PlayerData::TotalTimeFlightMultiRewardCoins, 0, GameConfig::MaxTimeMultiRewardCoins);
     PlayerData::SaveTotalTimeFlightMultiRewardCoins();
-    Contains::FlightMultiRewardCoins = PlayerData::TotalTimeFlightMultiRewardCoins >= 1 ? 2.0f : 0.0f;
+    // The shared value is the extra fraction: the double bonus adds one.
+    Contains::FlightMultiRewardCoins =
+        PlayerData::TotalTimeFlightMultiRewardCoins >= 1 ? CoinBonusWindow::ExtraOf(2.0f) : 0.0f;
     ActionManagerExtension::PostActionEvent(
         this, ActionEnums::ActionID::RefreshUIFlight,
         std::string(EquipmentEnums::GetKey(EquipmentEnums::AbilityId::FlightMultiRewardCoins)));

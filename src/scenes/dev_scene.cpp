@@ -12,6 +12,7 @@
 #include "scenes/mission_content.h"
 #include "scenes/pool_content.h"
 #include "scenes/settings_content.h"
+#include "scenes/shop_content.h"
 #include "scenes/sound_content.h"
 #include "scenes/track_content.h"
 #include "scenes/tutorial_content.h"
@@ -36,6 +37,7 @@ void DevScene::Build() {
     // Before the board, which starts the first-run lesson as it starts.
     TutorialContent::Build();
     SettingsContent::Build(tables.languageIcons);
+    ShopContent::Build(tables);
     SceneObject::Create("GameActionManager")->AddComponent<GameActionManager>();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/application_manager.h"
 
+#include "platform/sdk/sdk_stage.h"
+
 #include <cmath>
 
 #if defined(__GLIBC__)
@@ -63,6 +65,7 @@ void ApplicationManager::SetDialog(IDialog* iDialog) {
     if (IDialog* open = CurrentDialog()) open->DisableHud();
     IsDialogEnable = true;
     _IDialog = iDialog;
+    if (SdkStage* stage = SdkStage::Find()) stage->SetPanelOpen(true);
     const auto* object = dynamic_cast<const Object*>(iDialog);
     dialogTracked_ = object != nullptr;
     dialogLife_ = object ? object->LifeToken() : std::weak_ptr<const void>();
@@ -75,6 +78,7 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
         dialogLife_.reset();
     }
     IsDialogEnable = false;
+    if (SdkStage* stage = SdkStage::Find()) stage->SetPanelOpen(false);
 }
 
 IDialog* ApplicationManager::CurrentDialog() const {

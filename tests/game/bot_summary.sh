@@ -12,13 +12,13 @@ fail() { echo "bot_summary: $*" >&2; exit 1; }
 [ "$code" -eq 0 ] || fail "exit code $code"
 printf '%s' "$line" | grep -Eq '^\{.*\}$' || fail "the last line is not a JSON object"
 for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes tutorial_done \
-           missions_claimed ads_watched interstitials speedup_seconds offline_paid diamonds; do
+           missions_claimed ads_watched interstitials speedup_seconds offline_paid diamonds bought coca; do
     printf '%s' "$line" | grep -q "\"$key\":" || fail "no \"$key\""
 done
 number() { printf '%s' "$line" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p"; }
 [ "$(number frames)" = 3600 ] || fail "frames is $(number frames), not 3600"
 [ "$(number seconds)" = 60 ] || fail "seconds is $(number seconds), not 60"
-for key in merges laps boxes level highest_plane flying; do
+for key in merges laps boxes level highest_plane flying bought; do
     value=$(number $key)
     [ -n "$value" ] && [ "$value" -ge 1 ] 2>/dev/null || fail "$key is \"$value\", expected at least 1"
 done

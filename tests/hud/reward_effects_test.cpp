@@ -216,7 +216,7 @@ TEST_F(RewardEffectsTest, TimedCoinBonusGrowsUpToTwoMinutes) {
     std::string started = PlayerData::_LastTimeMultiRewardCoins;
     EXPECT_NE(started, "01/01/2000");
     EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, 60);
-    EXPECT_FLOAT_EQ(Contains::MultiRewardCoins, 5.0f);
+    EXPECT_FLOAT_EQ(Contains::MultiRewardCoins, 4.0f) << "x5 shown: earning adds four times the raw coins";
     world_.StepSeconds(30);
     effects_->SetMultiRewardCoins(60);
     EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, 120);
@@ -229,7 +229,7 @@ TEST_F(RewardEffectsTest, TimedCoinBonusGrowsUpToTwoMinutes) {
     PlayerData::TotalTimeFlightMultiRewardCoins = 300;
     effects_->SetDoubleMultiRewardCoins();
     EXPECT_EQ(PlayerData::TotalTimeFlightMultiRewardCoins, 120);
-    EXPECT_FLOAT_EQ(Contains::FlightMultiRewardCoins, 2.0f);
+    EXPECT_FLOAT_EQ(Contains::FlightMultiRewardCoins, 1.0f) << "the double bonus adds the raw coins once";
 }
 
 }  // namespace

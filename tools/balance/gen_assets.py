@@ -63,6 +63,30 @@ def buy_from_level(level):
     return max(1, level - SHOP_LAG)
 
 
+# --- Shop and equipment -------------------------------------------------------------------------
+# Diamond price of a plane sold above the coin band: the first levels cost a few diamonds, later
+# ones a little more, so that diamonds buy a head start and not the game.
+def diamond_price(level):
+    return int(round(4 + level * 0.75))
+
+
+# Equipment levels. Earning bonus: +5 % per level in coca (10,000 coins each), so that coca buys
+# growth once coins pile up; discount: -2 % per level on every plane's base price, in coins.
+EQUIPMENT_LEVELS = 10
+
+
+def earning_level(lv):
+    return {"Id": lv, "Name": "+%d%%" % (5 * lv), "AbilityId": "IncreaseEarnCoins", "CurrencyId": "Coca",
+            "Value": round(0.05 * lv, 2), "Price": normal(2 * 3.0 ** (lv - 1))[0],
+            "PriceUnit": normal(2 * 3.0 ** (lv - 1))[1], "Level": lv}
+
+
+def discount_level(lv):
+    pv, pu = normal(price(4 * lv + 2))
+    return {"Id": 100 + lv, "Name": "-%d%%" % (2 * lv), "AbilityId": "DiscountBuy", "CurrencyId": "Cash",
+            "Value": round(0.02 * lv, 2), "Price": pv, "PriceUnit": pu, "Level": lv}
+
+
 # --- Player levels ------------------------------------------------------------------------------
 def level_up_exp(n):
     if n == PLAYER_LEVELS:
@@ -138,7 +162,10 @@ def main():
         write(name, "_RewardProperties", [{"Level": n, "Details": box_details(n, bonus)} for n in range(1, PLAYER_LEVELS + 1)], note)
     sprites = [{"Level": lv, "Texture": "plane_%02d" % lv} for lv in range(1, PLANE_LEVELS + 1)]
     for kind in ("board", "icon", "moving", "shop", "super_merge", "unlock"):
-        write("item_node_image_%s.json" % kind, "_Item", sprites, "Plane pictures by level (%s)." % kind.replace("_", " "))
+        # Flying planes use the badge-less pictures.
+        rows = [{"Level": r["Level"], "Texture": r["Texture"].replace("plane_", "plane_fly_")} for r in sprites] \
+            if kind == "moving" else sprites
+        write("item_node_image_%s.json" % kind, "_Item", rows, "Plane pictures by level (%s)." % kind.replace("_", " "))
     write("box_data.json", "_BoxProperties",
           [{"BoxId": "RandomBox", "Icon": "box_normal"}, {"BoxId": "RewardBox", "Icon": "box_rare"},
            {"BoxId": "ShopBox", "Icon": "box_epic"}], "Gift box pictures.")
@@ -161,6 +188,28 @@ def main():
         for lv in range(1, levels + 1):
             r, g, b = colorsys.hsv_to_rgb(hue, 0.12 + 0.05 * (lv - 1), 1.0)
             equipment.append({"id": ability, "Level": lv, "Texture": icon, "Color": [round(r, 3), round(g, 3), round(b, 3), 1]})
+    write("item_shop_detail.json", "_ItemShopProperties",
+          [{"Level": lv, "Name": NAMES[lv - 1],
+            "Speed": round(0.25 + 0.75 * (12.0 - lap_time(lv)) / 6.0, 3),
+            "Earning": round(0.1 + 0.9 * (lv - 1) / (PLANE_LEVELS - 1), 3)} for lv in range(1, PLANE_LEVELS + 1)],
+          "Shop rows: name, speed bar (from the lap time) and earning bar of each plane level.")
+    write("item_diamond_prices.json", "_Prices",
+          [{"Level": lv, "Price": diamond_price(lv)} for lv in range(2, PLANE_LEVELS + 1)],
+          "Diamond price of each plane level the shop can sell above its coin band.")
+    sale = []
+    for lv in range(1, EQUIPMENT_LEVELS + 1):
+        sale.append(earning_level(lv))
+        sale.append(discount_level(lv))
+    write("equipment_group_data.json", "_EquipmentData", sale,
+          "Equipment levels in the shop's second tab: earnings (coca) and discount (coins), level by level.")
+    write("equipment_icon_data.json", "_EquipmentIconProperties",
+          [{"Id": "IncreaseEarnCoins", "Icon": "icon_coin"}, {"Id": "DiscountBuy", "Icon": "icon_shop"},
+           {"Id": "MultiRewardCoins", "Icon": "icon_bonus"}, {"Id": "FlightMultiRewardCoins", "Icon": "icon_speedup"}],
+          "Board icon of each ability, left to right.")
+    with open(os.path.join(OUT, "equipment_multi_reward_coins.json"), "w", encoding="utf-8") as f:
+        f.write(json.dumps({"_note": "The timed coin bonus: earnings x (1 + Value) while it runs.", "Id": 900,
+                            "Name": "Coin bonus", "AbilityId": "MultiRewardCoins", "CurrencyId": "Ads", "Value": 4.0,
+                            "Price": 0, "PriceUnit": 0, "Level": 1}, indent=2) + "\n")
     write("equipment_image.json", "_Equipment", equipment,
           "Picture and tint of each equipment level; the flight line takes the tint of IncreaseEarnCoins level 1.")
 

@@ -2,9 +2,11 @@
 """Plays a rough first session on the tables of data/assets/ and prints how it goes.
 
 A busy but plain player: merges whatever pairs appear, keeps the flight slots full of the best
-planes, buys the shop plane that earns the most per coin, taps the get-reward button while idle
-and throws the weakest plane away when the board is full. Laps are averaged into a steady income.
-No boosts, ads, wheel, bonus or equipment. Standard library only.
+planes, buys the affordable shop plane that earns the most per coin, taps the get-reward button while idle
+and throws the weakest plane away when the board is full. Once coins pile up it trades some for
+coca (10,000 coins each) and buys the earnings levels with it, and it buys the discount levels
+when they cost little against its coins. Laps are averaged into a steady income. No boosts, ads,
+wheel, bonus or diamonds. Standard library only.
 
     python3 tools/balance/simulate.py [--minutes 60] [--seed 1] [--markdown]
 """
@@ -67,6 +69,8 @@ class Session:
     ACTION = 1.0       # seconds per player action (a drag, a tap)
     BOX_WAIT = 8.0     # the get-reward bar
     REWARD_TIMES = 10  # merge reward: income x 10, one merge in twenty
+    COCA_RATE = 10000.0
+    COCA_FROM = 200000.0  # coins from which some are traded for coca
 
     def __init__(self, seed):
         self.planes = {d["Level"]: d for d in load("item_node_group_data.json", "_ItemNodeDatas")}
@@ -84,6 +88,12 @@ class Session:
         self.bought = {}
         self.box_wait = self.BOX_WAIT
         self.merges = self.boxes = self.purchases = self.discards = 0
+        self.coca = 0.0
+        self.exchanges = 0
+        equipment = load("equipment_group_data.json", "_EquipmentData")
+        self.equipment = {a: sorted((e for e in equipment if e["AbilityId"] == a), key=lambda e: e["Level"])
+                          for a in ("IncreaseEarnCoins", "DiscountBuy")}
+        self.owned = {"IncreaseEarnCoins": 0, "DiscountBuy": 0}
         self.level_times = {1: 0.0}
         self.plane_times = {1: 0.0}
 
@@ -93,16 +103,49 @@ class Session:
     def free_cells(self):
         return self.row()["MaxItem"] - len(self.board) - len(self.flying)
 
+    def percent(self, ability):
+        owned = self.owned[ability]
+        return self.equipment[ability][owned - 1]["Value"] if owned else 0.0
+
     def income(self):
-        return sum(amount(self.planes[lv]["ProfitPerSec"], self.planes[lv]["ProfitPerSecUnit"]) for lv in self.flying)
+        raw = sum(amount(self.planes[lv]["ProfitPerSec"], self.planes[lv]["ProfitPerSecUnit"]) for lv in self.flying)
+        return raw * (1 + self.percent("IncreaseEarnCoins"))
 
     def price(self, lv):
         d = self.planes[lv]
-        return amount(d["Prices"], d["PricesUnit"]) * d["PricesCoefficient"] ** self.bought.get(lv, 0)
+        return (amount(d["Prices"], d["PricesUnit"]) * (1 - self.percent("DiscountBuy")) *
+                d["PricesCoefficient"] ** self.bought.get(lv, 0))
+
+    def next_equipment(self, ability):
+        rows = self.equipment[ability]
+        return rows[self.owned[ability]] if self.owned[ability] < len(rows) else None
+
+    def equip(self):
+        """One equipment step: buy a level the balance pays, or trade coins for coca."""
+        earn = self.next_equipment("IncreaseEarnCoins")
+        if earn and self.coca >= amount(earn["Price"], earn["PriceUnit"]):
+            self.coca -= amount(earn["Price"], earn["PriceUnit"])
+            self.owned["IncreaseEarnCoins"] += 1
+            return True
+        discount = self.next_equipment("DiscountBuy")
+        if discount and self.coins >= 4 * amount(discount["Price"], discount["PriceUnit"]):
+            self.coins -= amount(discount["Price"], discount["PriceUnit"])
+            self.owned["DiscountBuy"] += 1
+            return True
+        if earn and self.coins >= self.COCA_FROM:
+            # One exchange of what the next level still needs, keeping half the threshold.
+            need = amount(earn["Price"], earn["PriceUnit"]) - self.coca
+            if self.coins - need * self.COCA_RATE >= self.COCA_FROM / 2:
+                self.coins -= need * self.COCA_RATE
+                self.coca += need
+                self.exchanges += 1
+                return True
+        return False
 
     def shop_choice(self):
         top = self.planes.get(self.unlocked, self.planes[self.max_plane])["BuyFromLevel"]
-        options = [lv for lv in self.planes if lv <= top and self.planes[lv]["CurrencyId"] == "Cash"]
+        options = [lv for lv in self.planes
+                   if lv <= top and self.planes[lv]["CurrencyId"] == "Cash" and self.price(lv) <= self.coins]
         if not options:
             return None
         return max(options, key=lambda lv: amount(self.planes[lv]["ProfitPerSec"], self.planes[lv]["ProfitPerSecUnit"]) / self.price(lv))
@@ -154,11 +197,13 @@ class Session:
             self.board.append(low)
             return
         choice = self.shop_choice()
-        if choice and self.free_cells() > 0 and self.coins >= self.price(choice):
+        if choice and self.free_cells() > 0:
             self.coins -= self.price(choice)
             self.bought[choice] = self.bought.get(choice, 0) + 1
             self.board.append(choice)
             self.purchases += 1
+            return
+        if self.equip():
             return
         if self.free_cells() <= 0 and self.board:
             self.board.remove(min(self.board))
@@ -181,7 +226,8 @@ class Session:
             self.act()
             self.t += step
             while marks and self.t >= marks[0] * 60 - 1e-9:
-                report.append((marks.pop(0), self.level, self.unlocked, self.income(), self.coins, self.merges))
+                report.append((marks.pop(0), self.level, self.unlocked, self.income(), self.coins, self.merges,
+                               self.boxes, self.purchases))
         return report
 
 
@@ -199,20 +245,23 @@ def main():
     s = Session(args.seed)
     report = s.run(args.minutes, [1, 2, 3, 5, 10, 15, 20, 30, 40, 50, 60])
     bar = "|" if args.markdown else ""
-    print("%s minute %s player level %s best plane %s income/s %s coins %s merges %s" % ((bar,) * 7) if args.markdown
-          else "minute  level  plane  income/s     coins        merges")
+    print("%s minute %s player level %s best plane %s income/s %s coins %s merges %s boxes %s bought %s" % ((bar,) * 9)
+          if args.markdown else "minute  level  plane  income/s     coins        merges   boxes  bought")
     if args.markdown:
-        print("|---:|---:|---:|---:|---:|---:|")
-    for m, lv, pl, inc, coins, merges in report:
+        print("|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for m, lv, pl, inc, coins, merges, boxes, bought in report:
         if args.markdown:
-            print("| %g | %d | %d | %s | %s | %d |" % (m, lv, pl, text(inc), text(coins), merges))
+            print("| %g | %d | %d | %s | %s | %d | %d | %d |" % (m, lv, pl, text(inc), text(coins), merges, boxes, bought))
         else:
-            print("%6g  %5d  %5d  %-11s  %-11s  %6d" % (m, lv, pl, text(inc), text(coins), merges))
+            print("%6g  %5d  %5d  %-11s  %-11s  %6d  %6d  %6d" % (m, lv, pl, text(inc), text(coins), merges, boxes, bought))
     firsts = ", ".join("%d at %s" % (lv, clock(t)) for lv, t in sorted(s.level_times.items()) if lv in (2, 3, 4, 5, 10, 15, 20))
     print()
     print("Player levels reached: " + firsts + ".")
     print("Merges: %d (one every %.1f s); boxes %d, purchases %d, discards %d." %
           (s.merges, s.t / max(1, s.merges), s.boxes, s.purchases, s.discards))
+    print("Equipment: earnings level %d (+%d %%), discount level %d (-%d %%); %d exchanges." %
+          (s.owned["IncreaseEarnCoins"], round(100 * s.percent("IncreaseEarnCoins")), s.owned["DiscountBuy"],
+           round(100 * s.percent("DiscountBuy")), s.exchanges))
 
 
 def curves():

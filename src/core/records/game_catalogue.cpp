@@ -7,6 +7,13 @@
 #include "core/records/diamond_offer_data.h"
 #include "core/records/equipment_image.h"
 #include "core/records/item_node_data.h"
+#include "core/records/data_asset_error.h"
+#include "core/records/equipment_data.h"
+#include "core/records/equipment_group_data.h"
+#include "core/records/equipment_icon_data.h"
+#include "core/records/equipment_image.h"
+#include "core/records/item_diamond_prices.h"
+#include "core/records/item_shop_detail.h"
 #include "core/records/item_node_group_data.h"
 #include "core/records/item_node_image.h"
 #include "core/records/language_icon.h"
@@ -40,6 +47,11 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<LanguageIcon>(LanguageIconFile);
     data.Add<OfflineData>(OfflineDataFile);
     data.Add<DiamondOfferData>(DiamondOfferFile);
+    data.Add<ItemShopDetail>(ItemShopDetailFile);
+    data.Add<ItemDiamondPrices>(ItemDiamondPricesFile);
+    data.Add<EquipmentGroupData>(EquipmentGroupDataFile);
+    data.Add<EquipmentIconData>(EquipmentIconDataFile);
+    data.Add<EquipmentData>(EquipmentMultiRewardCoinsFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -47,7 +59,12 @@ std::string GameCatalogue::Load(const Resources& resources) {
     Add(data);
     if (std::string error = data.Load(resources); !error.empty()) return error;
     if (std::string error = CheckMissionPlaneLevels(data); !error.empty()) return error;
-    return CheckAcrossTables();
+    if (std::string error = CheckAcrossTables(); !error.empty()) return error;
+    const auto* planes = data.Get<ItemNodeGroupData>(ItemNodeGroupDataFile);
+    const auto* diamonds = data.Get<ItemDiamondPrices>(ItemDiamondPricesFile);
+    const auto* equipment = data.Get<EquipmentGroupData>(EquipmentGroupDataFile);
+    if (planes && diamonds && equipment) return CheckShop(*planes, *diamonds, *equipment);
+    return {};
 }
 
 std::string GameCatalogue::CheckMissionPlaneLevels(const GameData& data) {
@@ -106,6 +123,33 @@ std::string GameCatalogue::CheckAcrossTables() {
     return {};
 }
 
+std::string GameCatalogue::CheckShop(const ItemNodeGroupData& planes, const ItemDiamondPrices& diamonds,
+                                     const EquipmentGroupData& equipment) {
+    if (planes.GetSize() < ShopRowsPerTab)
+        return DataAssetError(ItemNodeGroupDataFile, "_ItemNodeDatas",
+                              "the shop shows " + std::to_string(ShopRowsPerTab) + " rows; the table has " +
+                                  std::to_string(planes.GetSize()))
+            .what();
+    if (equipment.GetSize() < ShopRowsPerTab)
+        return DataAssetError(EquipmentGroupDataFile, "_EquipmentData",
+                              "the shop shows " + std::to_string(ShopRowsPerTab) + " rows; the table has " +
+                                  std::to_string(equipment.GetSize()))
+            .what();
+    // While plane R is the best unlocked, levels R.BuyFromLevel + 1 and + 2 are sold for diamonds.
+    for (const ItemNodeData& r : planes._ItemNodeDatas)
+        for (int level = r.BuyFromLevel + 1; level <= r.BuyFromLevel + 2; ++level) {
+            bool sold = false;
+            for (const ItemNodeData& d : planes._ItemNodeDatas) sold = sold || d.Level == level;
+            if (sold && diamonds.GetPrice(level) < 0)
+                return DataAssetError(ItemDiamondPricesFile, "_Prices",
+                                      "no diamond price for plane level " + std::to_string(level) +
+                                          ", which the shop sells for diamonds while level " +
+                                          std::to_string(r.Level) + " is the best unlocked")
+                    .what();
+        }
+    return {};
+}
+
 GameCatalogue::Tables GameCatalogue::GetTables() {
     const GameData& data = GameData::Current();
     Tables t;
@@ -127,6 +171,13 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.languageIcons = data.Get<LanguageIcon>(LanguageIconFile);
     t.offline = data.Get<OfflineData>(OfflineDataFile);
     t.diamondOffer = data.Get<DiamondOfferData>(DiamondOfferFile);
+    t.planeShop = data.Get<ItemNodeImage>(ItemImageShopFile);
+    t.currencies = data.Get<CurrencyImage>(CurrencyImageFile);
+    t.shopDetail = data.Get<ItemShopDetail>(ItemShopDetailFile);
+    t.diamondPrices = data.Get<ItemDiamondPrices>(ItemDiamondPricesFile);
+    t.equipmentForSale = data.Get<EquipmentGroupData>(EquipmentGroupDataFile);
+    t.equipmentIcons = data.Get<EquipmentIconData>(EquipmentIconDataFile);
+    t.multiRewardCoins = data.Get<EquipmentData>(EquipmentMultiRewardCoinsFile);
     return t;
 }
 

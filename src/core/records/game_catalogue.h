@@ -13,7 +13,12 @@ class BoxData;
 class ColorData;
 class CurrencyImage;
 class DiamondOfferData;
+class EquipmentData;
+class EquipmentGroupData;
+class EquipmentIconData;
 class EquipmentImage;
+class ItemDiamondPrices;
+class ItemShopDetail;
 class ItemNodeGroupData;
 class ItemNodeImage;
 class LanguageIcon;
@@ -55,6 +60,15 @@ public:
     // Offline earning bands and the diamond panel's free offer.
     static constexpr const char* OfflineDataFile = "assets/offline_data.json";
     static constexpr const char* DiamondOfferFile = "assets/diamond_offer.json";
+    // The shop: row names and bars, diamond prices, the equipment levels for sale, the ability
+    // icons and the factor of the timed coin bonus.
+    static constexpr const char* ItemShopDetailFile = "assets/item_shop_detail.json";
+    static constexpr const char* ItemDiamondPricesFile = "assets/item_diamond_prices.json";
+    static constexpr const char* EquipmentGroupDataFile = "assets/equipment_group_data.json";
+    static constexpr const char* EquipmentIconDataFile = "assets/equipment_icon_data.json";
+    static constexpr const char* EquipmentMultiRewardCoinsFile = "assets/equipment_multi_reward_coins.json";
+    // Rows one tab of the shop shows at a time; a table with fewer cannot fill it.
+    static constexpr int ShopRowsPerTab = 5;
 
     // How a CurrencyEnums::CurrencyId is written in data files.
     static constexpr AssetEnumName CurrencyIdNames[] = {
@@ -89,6 +103,13 @@ public:
         const LanguageIcon* languageIcons = nullptr;
         const OfflineData* offline = nullptr;
         const DiamondOfferData* diamondOffer = nullptr;
+        const ItemNodeImage* planeShop = nullptr;
+        const CurrencyImage* currencies = nullptr;
+        const ItemShopDetail* shopDetail = nullptr;
+        const ItemDiamondPrices* diamondPrices = nullptr;
+        const EquipmentGroupData* equipmentForSale = nullptr;
+        const EquipmentIconData* equipmentIcons = nullptr;
+        const EquipmentData* multiRewardCoins = nullptr;
     };
     static Tables GetTables();
 
@@ -96,6 +117,10 @@ public:
     static CurrencyImage ReadCurrencyImage(const AssetNode& root);
     // Own-plane missions must name a plane level of the plane table: the message, or "".
     static std::string CheckMissionPlaneLevels(const GameData& data);
+    // Checks that need two tables at once: every level the shop can sell for diamonds has a
+    // diamond price, and each tab has rows enough to fill it. The message, or the empty text.
+    static std::string CheckShop(const ItemNodeGroupData& planes, const ItemDiamondPrices& diamonds,
+                                 const EquipmentGroupData& equipment);
 };
 
 }  // namespace pelorin

@@ -17,6 +17,8 @@ ItemNodeData ItemNodeData::FromAsset(const AssetNode& node) {
     d.PricesUnit = node.Int("PricesUnit", 0, MostUnit);
     d.PricesCoefficient = node.Float("PricesCoefficient", LeastPriceGrowth, MostPriceGrowth);
     d.BuyFromLevel = node.Int("BuyFromLevel", 0, MostLevel);
+    if (d.CurrencyId != CurrencyEnums::CurrencyId::Diamonds && d.PricesCoefficient < 1)
+        node.Fail("PricesCoefficient", "prices cannot fall with purchases (factor below 1)");
     d.challengeModel = node.Text("challengeModel");
     d.modelScale = node.Vector("modelScale", 0.001f, MostModelScale);
     d.posOffset = node.Vector("posOffset", -MostModelOffset, MostModelOffset);

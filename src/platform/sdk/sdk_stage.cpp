@@ -150,7 +150,12 @@ void SdkStage::ShowBanner(const void* owner, const std::string& label, BannerPos
     rt->SetAnchors({0.5f, top ? 1.0f : 0.0f}, {0.5f, top ? 1.0f : 0.0f});
     rt->pivot = {0.5f, top ? 1.0f : 0.0f};
     rt->SetAnchoredPosition({0, 0});
-    banner->SetActive(true);
+    banner->SetActive(!panelOpen_);
+}
+
+void SdkStage::SetPanelOpen(bool open) {
+    panelOpen_ = open;
+    if (SceneObject* banner = banner_.Get()) banner->SetActive(!open && !bannerOwners_.empty());
 }
 
 void SdkStage::HideBanner(const void* owner) {

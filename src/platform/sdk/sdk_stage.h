@@ -49,6 +49,9 @@ public:
     // The strip shows while any banner ad (`owner`) wants it.
     void ShowBanner(const void* owner, const std::string& label, BannerPosition position);
     void HideBanner(const void* owner);
+    // A panel of the game fills the screen: the strip steps aside so it covers none of the
+    // panel's buttons, and comes back when the panel closes.
+    void SetPanelOpen(bool open);
     bool BannerShown() const;
     // Layout units the banner takes from the bottom of the screen now (0 when none shows there).
     float BottomInset() const;
@@ -66,6 +69,7 @@ private:
     Ref<SceneObject> canvas_, banner_;
     Ref<Text> bannerLabel_;
     std::vector<const void*> bannerOwners_;
+    bool panelOpen_ = false;
     Modal modal_;
     std::vector<std::pair<int, std::function<void(double)>>> tickers_;
     int nextTicker_ = 1;
