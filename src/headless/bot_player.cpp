@@ -71,43 +71,35 @@ bool BotPlayer::TapRewardButton(GameManager& board) {
 }
 
 bool BotPlayer::MergePair(GameManager& board) {
-    // The highest level that has two idle planes.
-    int bestLevel = -1;
+    // The first plane of the highest level that has an idle partner, with its last partner.
+    const NodeComponent* best = nullptr;
     Vector3 from, to;
-    for (int x = 0; x < board._Column; ++x)
-        for (int y = 0; y < board._Row; ++y) {
-            const NodeComponent* a = PlaneAt(board, x, y);
-            if (!a || a->IsBusy() || a->GetLevel() <= bestLevel || a->GetLevel() >= GameConfig::_MaxLevelItem) continue;
-            for (int x2 = 0; x2 < board._Column; ++x2)
-                for (int y2 = 0; y2 < board._Row; ++y2) {
-                    const NodeComponent* b = PlaneAt(board, x2, y2);
-                    if (!b || b == a || b->IsBusy() || b->GetLevel() != a->GetLevel()) continue;
-                    bestLevel = a->GetLevel();
-                    from = CellCentre(board, x2, y2);
-                    to = CellCentre(board, x, y);
-                }
-        }
-    if (bestLevel < 0) return false;
+    board.FindEqualPair([&](const GameManager::Occupant& a, const GameManager::Occupant& b) {
+        if (!IsPlane(a.node) || !IsPlane(b.node) || a.node->IsBusy() || b.node->IsBusy()) return false;
+        int level = a.node->GetLevel();
+        if (level >= GameConfig::_MaxLevelItem) return false;
+        if (best && (level < best->GetLevel() || (level == best->GetLevel() && a.node != best))) return false;
+        best = a.node;
+        from = board.CellCentre(b.x, b.y);
+        to = board.CellCentre(a.x, a.y);
+        return false;
+    });
+    if (!best) return false;
     Drag(from, to);
     ++merges;
     return true;
 }
 
 bool BotPlayer::RecallForMerge(GameManager& board) {
-    for (int x = 0; x < board._Column; ++x)
-        for (int y = 0; y < board._Row; ++y) {
-            const NodeComponent* flying = PlaneAt(board, x, y);
-            if (!flying || !flying->IsBusy() || !MergePays(board, flying->GetLevel())) continue;
-            for (int x2 = 0; x2 < board._Column; ++x2)
-                for (int y2 = 0; y2 < board._Row; ++y2) {
-                    const NodeComponent* other = PlaneAt(board, x2, y2);
-                    if (!other || other == flying || other->GetLevel() != flying->GetLevel()) continue;
-                    Tap(CellCentre(board, x, y));
-                    ++recalls;
-                    return true;
-                }
-        }
-    return false;
+    // A flying plane whose level waits on the board, when the merge pays.
+    return board.FindEqualPair([&](const GameManager::Occupant& flying, const GameManager::Occupant& other) {
+        if (!IsPlane(flying.node) || !IsPlane(other.node) || !flying.node->IsBusy() ||
+            !MergePays(board, flying.node->GetLevel()))
+            return false;
+        Tap(board.CellCentre(flying.x, flying.y));
+        ++recalls;
+        return true;
+    });
 }
 
 bool BotPlayer::Launch(GameManager& board) {
@@ -119,7 +111,7 @@ bool BotPlayer::Launch(GameManager& board) {
             const NodeComponent* plane = PlaneAt(board, x, y);
             if (!plane || plane->IsBusy() || (best && plane->GetLevel() <= best->GetLevel())) continue;
             best = plane;
-            from = CellCentre(board, x, y);
+            from = board.CellCentre(x, y);
         }
     if (!best) return false;
     Drag(from, board._PositionLine);
@@ -141,7 +133,7 @@ bool BotPlayer::Discard(GameManager& board) {
             const NodeComponent* plane = PlaneAt(board, x, y);
             if (!plane || plane->IsBusy() || (worst && plane->GetLevel() >= worst->GetLevel())) continue;
             worst = plane;
-            from = CellCentre(board, x, y);
+            from = board.CellCentre(x, y);
         }
     if (!worst) return false;
     Drag(from, trash->GetPosition());
@@ -156,12 +148,6 @@ NodeComponent* BotPlayer::PlaneAt(const GameManager& board, int x, int y) {
     return IsPlane(node) ? node : nullptr;
 }
 
-Vector3 BotPlayer::CellCentre(const GameManager& board, int x, int y) {
-    // The cell's background stands on its centre (the board's own centre computation has a side
-    // effect on its drag state).
-    const NodeComponent* cell = board._GridNode[x][y].Get();
-    return cell ? cell->GetPosition() : Vector3::Zero();
-}
 
 void BotPlayer::Drag(Vector3 from, Vector3 to) {
     steps_.push_back({true, ToScreen(from)});

@@ -48,7 +48,6 @@ private:
     static Vector2 ToScreen(Vector3 world);
     // A plane standing in a cell in use, or null.
     static NodeComponent* PlaneAt(const GameManager& board, int x, int y);
-    static Vector3 CellCentre(const GameManager& board, int x, int y);
 
     std::deque<Step> steps_;
     int wait_ = ThinkFrames;
