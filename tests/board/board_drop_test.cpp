@@ -174,6 +174,42 @@ TEST(BoardDrop, DraggingShowsGhostAndOutlinesOfEqualIdlePlanes) {
     EXPECT_EQ(f.At(0, 0)->GetPosition(), f.Cell(0, 0));
 }
 
+TEST(BoardDrop, APointerMovedJustPastTheThresholdDragsAndJustShortOfItTaps) {
+    // A flying plane tells the two apart: a tap calls its copy home, a drag does nothing.
+    BoardFixture f;
+    f.SaveStatic(0, 0, 2);
+    f.SaveMoving(0, 0, 2);
+    f.SaveStatic(1, 0, 3);
+    f.SaveStatic(2, 0, 3);
+    f.Start();
+    ASSERT_EQ(f.FlyingCopies().size(), 1u);
+    Vector3 flying = f.Cell(0, 0);
+    f.World().PressAt(flying);
+    f.World().MoveTo(flying + Vector3{0.101f, 0, 0});
+    f.World().Release();
+    f.World().StepSeconds(1.0);
+    EXPECT_EQ(f.FlyingCopies().size(), 1u) << "a drag of 0.101 counted as a tap";
+    EXPECT_EQ(f.SavedMoving(0, 0), 2);
+
+    f.World().PressAt(flying);
+    f.World().MoveTo(flying + Vector3{0, 0.099f, 0});
+    f.World().Release();
+    f.World().StepSeconds(1.0);
+    EXPECT_TRUE(f.FlyingCopies().empty()) << "a move of 0.099 was not a tap";
+    EXPECT_EQ(f.SavedMoving(0, 0), -1);
+
+    // An idle plane: past the threshold the drag shows the merge candidates, short of it nothing.
+    Vector3 idle = f.Cell(1, 0);
+    f.World().PressAt(idle);
+    f.World().MoveTo(idle + Vector3{0, -0.099f, 0});
+    EXPECT_FALSE(f.GridAt(2, 0)->_TransformOutlineSelect->ActiveSelf());
+    f.World().MoveTo(idle + Vector3{0, -0.101f, 0});
+    EXPECT_TRUE(f.GridAt(2, 0)->_TransformOutlineSelect->ActiveSelf());
+    f.World().Release();
+    f.World().StepSeconds(1.0);
+    EXPECT_EQ(f.LevelAt(1, 0), 3);
+}
+
 TEST(BoardDrop, TouchesAreIgnoredWhileAPanelCoversTheBoardOrAnAnimationRuns) {
     BoardFixture f;
     f.SaveStatic(0, 0, 2);
