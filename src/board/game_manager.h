@@ -192,6 +192,9 @@ public:
     void NormalMerge();
     void SuperMerge();
 
+    // A tap on a plane whose copy flies: the copy comes home, its slot frees, and the cell's saved
+    // flight ends, written as a drop writes.
+    void RecallCopy(int xColumn, int yRow, IBasePlaneMoving* copy, NodeComponent* plane);
     // Brings a flying copy home to its cell in 0.2 s; the Flight form at once.
     void SetItemBackToNode(int indexX, int indexY, IBasePlaneMoving* basePlaneMoving, NodeComponent* nodeComponent);
     void SetItemBackToNodeFlight(int indexX, int indexY, IBasePlaneMoving* basePlaneMoving,
@@ -259,6 +262,8 @@ private:
     };
     DropFacts GatherDrop(const NodeComponent& node, const NodeComponent* target) const;
     void CarryOut(DropOutcome outcome, NodeComponent& node, NodeComponent* target, DropWrites& writes);
+    // The one place a drop (or a tap that calls a copy home) writes the store: the keys of one
+    // gesture, which must agree, go out together here.
     void SaveDrop(const DropWrites& writes);
     void MergeInto(NodeComponent& node, NodeComponent& target, DropWrites& writes);
     void SwapWith(NodeComponent& node, NodeComponent& target, DropWrites& writes);

@@ -152,7 +152,9 @@ void GameManager::FinishMerge(int levelStep, bool mayOfferReward) {
         if (IRewardEffects* effects = IRewardEffects::Find()) effects->SetExp(exp);
         if (GameManager* board = self.Get()) board->PlaySound(AudioEnums::SoundId::Stars);
     });
-    SetNodeInGrid(target->GetIndexX(), target->GetIndexY(), target);
+    // The drop saved the next level already; only a super merge's extra level is news to the store.
+    SetFlightNodeInGrid(target->GetIndexX(), target->GetIndexY(), target);
+    if (levelStep != 1) PlayerData::SaveItemStatic(level, target->GetIndexX(), target->GetIndexY());
     if (level > PlayerData::LastLevelUnlocked) SetUnlockHighItem(level);
     FXSunshine(target->GetPosition());
     if (mayOfferReward && GetObject().GetEngine().GetServices().random.Range(0, 100) < 5) OpenMergeReward();

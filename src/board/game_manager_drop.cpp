@@ -1,5 +1,6 @@
 // The board's drop: the facts of the release, the outcome they resolve to, and the step that
 // carries it out. Every saved key a drop changes is written in one place, SaveDrop.
+#include <algorithm>
 #include <cmath>
 
 #include "board/base_plane_component.h"
@@ -104,6 +105,15 @@ void GameManager::CarryOut(DropOutcome outcome, NodeComponent& node, NodeCompone
     PlaySound(AudioEnums::SoundId::Backward);
 }
 
+void GameManager::RecallCopy(int xColumn, int yRow, IBasePlaneMoving* copy, NodeComponent* plane) {
+    SetItemBackToNode(xColumn, yRow, copy, plane);
+    _NumberBaseActive = std::max(_NumberBaseActive - 1, 0);
+    _Slots.Show();
+    DropWrites writes;
+    writes.moving = DropWrites::Cell{{xColumn, yRow}, -1};
+    SaveDrop(writes);
+}
+
 void GameManager::SaveDrop(const DropWrites& writes) {
     for (const DropWrites::Cell& cell : writes.statics) PlayerData::SaveItemStatic(cell.level, cell.at.x, cell.at.y);
     if (writes.moving) {
@@ -121,6 +131,10 @@ void GameManager::Vacate(Vector2Int cell, DropWrites& writes) {
 void GameManager::MergeInto(NodeComponent& node, NodeComponent& target, DropWrites& writes) {
     const Vector2Int previous = _PreviousIndex, last = _LastIndex;
     Vacate(previous, writes);
+    // The merge's result is saved with the drop: the animation is only its picture, and a quit
+    // before it ends must find the merged plane in the store.
+    const ItemNodeData* merged = RecordOfLevel(target.GetLevel() + 1);
+    writes.statics.push_back({last, merged ? merged->Level : -1});
     _IsReady = false;
     Ref<GameManager> self(this);
     FxMergeTwo(CellCentre(last.x, last.y), target.GetTransform(), node.GetTransform(), [self] {
@@ -147,7 +161,7 @@ void GameManager::SwapWith(NodeComponent& node, NodeComponent& target, DropWrite
         if (!board) return;
         if (moved) {
             moved->SetIndex(previous.x, previous.y).SetPosition(board->CellCentre(previous.x, previous.y));
-            board->SetNodeInGrid(previous.x, previous.y, moved);
+            board->SetFlightNodeInGrid(previous.x, previous.y, moved);  // saved with the drop
         }
         board->_IsReady = true;
     });

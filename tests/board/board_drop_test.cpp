@@ -60,7 +60,13 @@ TEST_P(DropOutcomes, LeaveTheBoardAndTheSaveInAgreement) {
                  : c.where == Where::FlightLine ? BoardFixture::LinePosition
                                                 : Vector3{-3.3f, 0, 0};
     if (c.distance > 0) to = {from.x + c.distance, from.y, 0};
-    f.DragAndSettle(from, to);
+    f.World().Drag(from, to);
+    // The store holds the drop's result from the release on, while the animation still runs.
+    for (const Plane& p : c.after)
+        EXPECT_EQ(f.SavedStatic(p.x, p.y), p.level) << "saved at the release " << p.x << "," << p.y;
+    EXPECT_EQ(f.SavedMoving(c.from.x, c.from.y), c.flying ? f.LevelAt(c.from.x, c.from.y) : -1);
+    EXPECT_EQ(f.World().Prefs().GetInt("PlayerTotalItemMoving", -1), c.flying);
+    f.World().StepSeconds(1.0);
 
     for (const Plane& p : c.after) {
         EXPECT_EQ(f.LevelAt(p.x, p.y), p.level) << "board cell " << p.x << "," << p.y;
@@ -147,6 +153,47 @@ TEST(BoardDrop, MergeGrantsExperienceUnlocksAndFreesTheDraggedCell) {
     EXPECT_EQ(f.LevelAt(0, 0), 5);
     EXPECT_EQ(f.LevelAt(1, 0), -1);
     EXPECT_EQ(cards, 2);  // 5 is new
+}
+
+TEST(BoardDrop, AQuitDuringTheMergeAnimationFindsTheMergedPlaneSaved) {
+    BoardFixture f;
+    f.SaveStatic(0, 0, 3);
+    f.SaveStatic(1, 0, 3);
+    f.Start();
+    f.World().Drag(f.Cell(0, 0), f.Cell(1, 0));
+    ASSERT_FALSE(f.Board()._IsReady);
+    // Every frame of the animation leaves a whole board in the store.
+    for (int frame = 0; frame < 10 && !f.Board()._IsReady; ++frame) {
+        EXPECT_EQ(f.SavedStatic(1, 0), 4) << "frame " << frame;
+        EXPECT_EQ(f.SavedStatic(0, 0), -1) << "frame " << frame;
+        f.World().Step();
+    }
+    ASSERT_FALSE(f.Board()._IsReady);
+    Engine& engine = f.World().GetEngine();
+    engine.SendApplicationPause(true);
+    engine.SendApplicationQuit();
+    EXPECT_EQ(f.SavedStatic(1, 0), 4);
+    EXPECT_EQ(f.SavedStatic(0, 0), -1);
+
+    // The next start rebuilds the merged plane from the store.
+    f.Start();
+    EXPECT_EQ(f.LevelAt(1, 0), 4);
+    EXPECT_EQ(f.At(0, 0), nullptr);
+    EXPECT_TRUE(f.IsListedFree(0, 0));
+}
+
+TEST(BoardDrop, ASuperMergesExtraLevelIsSavedWhenItIsGranted) {
+    BoardFixture f({.playerLevel = 6});
+    f.Start();
+    // The drop saved the next level; one super merge in five makes it the one after.
+    for (int tries = 0; tries < 100 && f.LevelAt(1, 0) != 3; ++tries) {
+        f.PendingMerge();
+        f.Board().SuperMerge();
+        EXPECT_EQ(f.SavedStatic(1, 0), f.LevelAt(1, 0));
+        f.World().StepSeconds(0.6);
+    }
+    EXPECT_EQ(f.LevelAt(1, 0), 3);
+    EXPECT_EQ(f.SavedStatic(1, 0), 3);
 }
 
 TEST(BoardDrop, DraggingShowsGhostAndOutlinesOfEqualIdlePlanes) {

@@ -14,21 +14,6 @@ namespace {
 
 using testing::BoardFixture;
 
-// Two level-1 planes, left as a drop of (0, 0) onto (1, 0) leaves them while the merge animates.
-void PendingMerge(BoardFixture& f) {
-    GameManager& b = f.Board();
-    for (int x : {0, 1}) {
-        if (NodeComponent* old = f.At(x, 0)) {
-            PoolExtension::SetPool(old->GetPoolId(), &old->GetObject());
-            b.SetNodeInGrid(x, 0, nullptr);
-        }
-        b.SetBaseItemGrid(f.Planes().GetDataItemWithLevel(1), x, 0);
-    }
-    b._NodeComponentInDrag = f.At(0, 0);
-    b._NodeComponentMerge = f.At(1, 0);
-    b.SetNodeInGrid(0, 0, nullptr);
-}
-
 // Whether `hits` of `n` tries fit a chance `p` to within four standard deviations.
 ::testing::AssertionResult FitsChance(int hits, int n, double p) {
     double mean = n * p, sd = std::sqrt(n * p * (1 - p));
@@ -43,7 +28,7 @@ TEST(BoardMergeOdds, OneNormalMergeInTwentyOffersTheReward) {
     f.Start();
     constexpr int N = 1000;
     for (int i = 0; i < N; ++i) {
-        PendingMerge(f);
+        f.PendingMerge();
         f.Board().NormalMerge();
         ASSERT_EQ(f.LevelAt(1, 0), 2);
         f.World().StepSeconds(0.6);
@@ -60,7 +45,7 @@ TEST(BoardMergeOdds, OneSuperMergeInFiveSkipsALevelAndNoneOffersTheReward) {
     constexpr int N = 600;
     int skips = 0;
     for (int i = 0; i < N; ++i) {
-        PendingMerge(f);
+        f.PendingMerge();
         f.Board().SuperMerge();
         int level = f.LevelAt(1, 0);
         ASSERT_TRUE(level == 2 || level == 3) << level;
