@@ -349,6 +349,15 @@ const ItemNodeData* GameManager::RecordOfLevel(int level) const {
     return _ItemNodeGroupData ? _ItemNodeGroupData->GetDataItemWithLevel(level) : nullptr;
 }
 
+Vector3 GameManager::FlatTouch() const {
+    Vector3 touch = ConvertScreenTouchToPosition();
+    return {touch.x, touch.y, 0};
+}
+
+void GameManager::ReportHowToPlay() const {
+    TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
+}
+
 void GameManager::PlaySound(AudioEnums::SoundId soundId) const {
     SoundManagerExtension::PlayAudioSound(this, soundId);
 }

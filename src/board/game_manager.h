@@ -285,6 +285,9 @@ private:
     const ItemNodeData* RecordOfLevel(int level) const;
     void ReadProfit(double& value, int& unit) const;
     void PlaySound(AudioEnums::SoundId soundId) const;
+    // The pointer's world position on the board's plane (z = 0).
+    Vector3 FlatTouch() const;
+    void ReportHowToPlay() const;
 };
 
 }  // namespace pelorin

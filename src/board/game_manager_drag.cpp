@@ -29,12 +29,6 @@ namespace {
 
 constexpr float kDragThreshold = 0.1f;  // world units the pointer must move before a drag starts
 
-Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
-
-void ReportHowToPlay(const Component* anchor) {
-    TutorialManagerExtension::PostCompletedTutorial(anchor, TutorialEnums::TutorialId::HowToPlayGame);
-}
-
 }  // namespace
 
 // ---- Frame steps ---------------------------------------------------------------------------
@@ -60,7 +54,7 @@ void GameManager::LateUpdate() {
 
 void GameManager::Pick() {
     TutorialManagerExtension::PostTapAnyWhere(this);
-    Vector3 touch = Flat(ConvertScreenTouchToPosition());
+    Vector3 touch = FlatTouch();
     _SetPosition = touch;
     _PreviousIndex = {GetIndexXWithPositionX(touch.x), GetIndexYWithPositionY(touch.y)};
     NodeComponent* node = GetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y);
@@ -158,7 +152,7 @@ void GameManager::FinishMerge(int levelStep, bool mayOfferReward) {
     if (level > PlayerData::LastLevelUnlocked) SetUnlockHighItem(level);
     FXSunshine(target->GetPosition());
     if (mayOfferReward && GetObject().GetEngine().GetServices().random.Range(0, 100) < 5) OpenMergeReward();
-    ReportHowToPlay(this);
+    ReportHowToPlay();
 }
 
 void GameManager::SetUnlockHighItem(int level) {

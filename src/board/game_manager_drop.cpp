@@ -18,16 +18,6 @@
 
 namespace pelorin {
 
-namespace {
-
-Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
-
-void ReportHowToPlay(const Component* anchor) {
-    TutorialManagerExtension::PostCompletedTutorial(anchor, TutorialEnums::TutorialId::HowToPlayGame);
-}
-
-}  // namespace
-
 // ---- Drop ----------------------------------------------------------------------------------
 
 void GameManager::Drop() {
@@ -37,7 +27,7 @@ void GameManager::Drop() {
 
     if (!_IsDrag && node && _IsNodeInBusy) {
         node->TouchBusy();
-        ReportHowToPlay(this);
+        ReportHowToPlay();
         return;
     }
     if (_IsDrag && _IsNodeInBusy) {
@@ -46,7 +36,7 @@ void GameManager::Drop() {
     }
     _IsDrag = false;
 
-    Vector3 touch = Flat(ConvertScreenTouchToPosition());
+    Vector3 touch = FlatTouch();
     _SetPosition = touch - _OffsetPosition;
     _LastIndex = _Grid.IndexOf(_SetPosition);
     // On a board of fewer than four columns, column 3 lies right of where the trash is drawn: a
@@ -230,7 +220,7 @@ bool GameManager::Launch(NodeComponent& node, DropWrites& writes) {
         firework->SetActive(true);
     }
     writes.moving = DropWrites::Cell{cell, level};
-    ReportHowToPlay(this);
+    ReportHowToPlay();
     return true;
 }
 
