@@ -56,7 +56,8 @@ void BotPlayer::Update() {
 }
 
 bool BotPlayer::Decide(GameManager& board) {
-    return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || Discard(board);
+    return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) ||
+           UpgradeFleet(board) || Discard(board);
 }
 
 bool BotPlayer::TapRewardButton(GameManager& board) {
@@ -104,18 +105,23 @@ bool BotPlayer::RecallForMerge(GameManager& board) {
 
 bool BotPlayer::Launch(GameManager& board) {
     if (board._NumberBaseActive >= board._MaxBaseActive) return false;
-    const NodeComponent* best = nullptr;
-    Vector3 from;
-    for (int x = 0; x < board._Column; ++x)
-        for (int y = 0; y < board._Row; ++y) {
-            const NodeComponent* plane = PlaneAt(board, x, y);
-            if (!plane || plane->IsBusy() || (best && plane->GetLevel() <= best->GetLevel())) continue;
-            best = plane;
-            from = board.CellCentre(x, y);
-        }
-    if (!best) return false;
-    Drag(from, board._PositionLine);
+    Found best = Extreme(board, false, true);
+    if (!best.plane) return false;
+    Drag(best.at, board._PositionLine);
     ++launches;
+    return true;
+}
+
+bool BotPlayer::UpgradeFleet(GameManager& board) {
+    // Every slot taken while a plane two levels better (four times the profit) waits on the board:
+    // the weakest flyer comes home, the better one takes its slot, and the weak one can be merged
+    // or thrown away. Without it the first small planes sent off keep their slots and cells for
+    // good, and a full board of distinct levels throws every new box away.
+    if (board._NumberBaseActive < board._MaxBaseActive) return false;
+    Found waiting = Extreme(board, false, true), weakest = Extreme(board, true, false);
+    if (!waiting.plane || !weakest.plane || waiting.plane->GetLevel() < weakest.plane->GetLevel() + 2) return false;
+    Tap(weakest.at);
+    ++recalls;
     return true;
 }
 
@@ -126,19 +132,26 @@ bool BotPlayer::Discard(GameManager& board) {
     const NodeComponent* trash = board._trashNode.Get();
     if (!hud || hud->_CurrentProcessTimeGetReward > 0 || board.IsFreeIndexGrid() || !trash || board._Column < 4)
         return false;
-    const NodeComponent* worst = nullptr;
-    Vector3 from;
+    Found worst = Extreme(board, false, false);
+    if (!worst.plane) return false;
+    Drag(worst.at, trash->GetPosition());
+    ++discards;
+    return true;
+}
+
+BotPlayer::Found BotPlayer::Extreme(const GameManager& board, bool flying, bool highest) {
+    Found found;
     for (int x = 0; x < board._Column; ++x)
         for (int y = 0; y < board._Row; ++y) {
             const NodeComponent* plane = PlaneAt(board, x, y);
-            if (!plane || plane->IsBusy() || (worst && plane->GetLevel() >= worst->GetLevel())) continue;
-            worst = plane;
-            from = board.CellCentre(x, y);
+            if (!plane || plane->IsBusy() != flying) continue;
+            // The first of equals in the walk wins.
+            if (found.plane && (highest ? plane->GetLevel() <= found.plane->GetLevel()
+                                        : plane->GetLevel() >= found.plane->GetLevel()))
+                continue;
+            found = {plane, board.CellCentre(x, y)};
         }
-    if (!worst) return false;
-    Drag(from, trash->GetPosition());
-    ++discards;
-    return true;
+    return found;
 }
 
 NodeComponent* BotPlayer::PlaneAt(const GameManager& board, int x, int y) {

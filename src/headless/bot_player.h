@@ -2,8 +2,9 @@
 // A headless player. It sees the board and the HUD as a player does and acts only through the
 // pointer, a press, a few moves and a release at a time: it takes the gift box when the reward
 // bar is full, drags equal planes onto each other, calls a flying plane home when an equal one
-// waits for it, sends planes to the flight line while slots are free, and, when the board is full
-// with nothing to merge, throws its smallest plane away. It lives across scene changes and waits
+// waits for it, sends planes to the flight line while slots are free, calls the weakest flyer home
+// when every slot is taken and a plane two levels better waits, and, when the board is full with
+// nothing to merge, throws its smallest plane away. It lives across scene changes and waits
 // whenever there is no board or the board is busy.
 #include <deque>
 
@@ -39,6 +40,7 @@ private:
     bool MergePair(GameManager& board);
     bool RecallForMerge(GameManager& board);
     bool Launch(GameManager& board);
+    bool UpgradeFleet(GameManager& board);
     bool Discard(GameManager& board);
 
     // Gestures, in world units.
@@ -46,6 +48,12 @@ private:
     void Tap(Vector3 world);
     void TapScreen(Vector2 screen);
     static Vector2 ToScreen(Vector3 world);
+    // The highest or lowest plane that flies (or stands idle), the first of equals in the walk.
+    struct Found {
+        const NodeComponent* plane = nullptr;
+        Vector3 at;
+    };
+    static Found Extreme(const GameManager& board, bool flying, bool highest);
     // A plane standing in a cell in use, or null.
     static NodeComponent* PlaneAt(const GameManager& board, int x, int y);
 
