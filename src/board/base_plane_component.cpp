@@ -43,11 +43,10 @@ void BasePlaneComponent::SetBasePlaneMoving(IBasePlaneMoving* basePlaneMoving) {
 NodeComponent& BasePlaneComponent::TouchBusy() {
     if (IBasePlaneMoving* copy = GetBasePlaneMoving()) {
         copy->UnRegister();
-        if (GameManager* board = GameManager::InstanceAwake()) {
-            board->SetItemBackToNode(_XColumn, _YRow, copy, this);
-            board->MinusBaseActive();
-        }
-        PlayerData::SaveItemMoving(-1, _XColumn, _YRow);
+        if (GameManager* board = GameManager::InstanceAwake())
+            board->RecallCopy(_XColumn, _YRow, copy, this);
+        else
+            PlayerData::SaveItemMoving(-1, _XColumn, _YRow);
     }
     _BasePlaneMoving.Reset();
     return *this;

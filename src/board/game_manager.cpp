@@ -24,13 +24,6 @@ namespace pelorin {
 
 namespace {
 
-// Clamps as the editor's maths does: a range whose bounds are crossed answers its lower bound.
-int ClampInt(int value, int min, int max) {
-    if (value < min) return min;
-    if (value > max) return max;
-    return value;
-}
-
 constexpr const char* KeyHighestGemScore = "highestGemScore";
 
 }  // namespace
@@ -93,7 +86,7 @@ void GameManager::InitGrids() {
                 Log::Error("The board's cell template has no cell background: the board stays empty");
                 continue;
             }
-            node->Init(nullptr).SetIndex(x, y).SetPosition(GetPositionWithIndex(x, y)).SetEnable();
+            node->Init(nullptr).SetIndex(x, y).SetPosition(CellCentre(x, y)).SetEnable();
             _GridNode[x][y] = node;
             _INodeGrids[x][y] = grid;
             grid->DisableIconBack();
@@ -154,25 +147,13 @@ void GameManager::OnApplicationPause(bool paused) {
 // ---- Geometry ------------------------------------------------------------------------------
 
 Vector3 GameManager::GetPositionWithIndex(int xColumn, int yRow) {
-    const Vector3& p = _DefaultPosition;
-    float x = p.x + (_WidthOffset + _DistanceOffset) * (xColumn - (_Column - 1) * 0.5f);
-    float y = p.y - (_HeightOffset + _DistanceOffset) * (yRow - (_Row - 1) * 0.5f);
-    _SetPosition = {x, y, 0};
+    _SetPosition = CellCentre(xColumn, yRow);
     return _SetPosition;
 }
 
-int GameManager::GetIndexXWithPositionX(float xPosition) const {
-    float a = (xPosition - _DefaultPosition.x + _WidthOffset * 0.5f) / (_WidthOffset + _DistanceOffset) +
-              (_Column - 1) * 0.5f;
-    return a < 0 ? -1 : static_cast<int>(a);
-}
+int GameManager::GetIndexXWithPositionX(float xPosition) const { return _Grid.IndexX(xPosition); }
 
-int GameManager::GetIndexYWithPositionY(float yPosition) const {
-    // H is not halved: a cell picks touches from its centre up to H above it and down to D below.
-    float a = (_DefaultPosition.y - yPosition + _HeightOffset) / (_HeightOffset + _DistanceOffset) +
-              (_Row - 1) * 0.5f;
-    return a < 0 ? -1 : static_cast<int>(a);
-}
+int GameManager::GetIndexYWithPositionY(float yPosition) const { return _Grid.IndexY(yPosition); }
 
 bool GameManager::IsOverTrash(Vector3 position) const {
     const NodeComponent* trash = _trashNode.Get();
@@ -203,8 +184,8 @@ Vector3 GameManager::GetPositionEndLine() const {
 // ---- Cells ---------------------------------------------------------------------------------
 
 bool GameManager::IsInGrid(int xColumn, int yRow) const {
-    return xColumn >= 0 && yRow >= 0 && xColumn < _Column && yRow < _Row &&
-           xColumn < static_cast<int>(_ItemNode.size()) && yRow < static_cast<int>(_ItemNode[xColumn].size());
+    return !_Grid.IsOutOfGrid(xColumn, yRow) && xColumn < static_cast<int>(_ItemNode.size()) &&
+           yRow < static_cast<int>(_ItemNode[xColumn].size());
 }
 
 bool GameManager::IsInUse(int xColumn, int yRow) const {
@@ -223,13 +204,9 @@ NodeComponent* GameManager::GetNodeInGrid(int xColumn, int yRow) const {
     return nullptr;
 }
 
-bool GameManager::IsOutOfGrid(int xColumn, int yRow) const {
-    return xColumn < 0 || yRow < 0 || xColumn >= _Column || yRow >= _Row;
-}
+bool GameManager::IsOutOfGrid(int xColumn, int yRow) const { return _Grid.IsOutOfGrid(xColumn, yRow); }
 
-bool GameManager::IsOutOfMaxBase(int xColumn, int yRow) const {
-    return xColumn + yRow * _Column > _MaxNodeActive - 1;
-}
+bool GameManager::IsOutOfMaxBase(int xColumn, int yRow) const { return _Grid.IsOutOfMaxBase(xColumn, yRow); }
 
 bool GameManager::IsExistsNodeInGrid(int xColumn, int yRow) const {
     return IsInGrid(xColumn, yRow) && _ItemNode[xColumn][yRow];
@@ -279,85 +256,30 @@ void GameManager::SetDisableNodeIconBack(int xColumn, int yRow) {
 // ---- Free cells ----------------------------------------------------------------------------
 
 void GameManager::InitFreeList() {
-    _FreeIndexXColumn.clear();
-    _FreeIndexYColumn.clear();
-    for (int x = 0; x < _Column; ++x)
-        for (int y = 0; IsInUse(x, y); ++y)
-            if (!IsExistsNodeInGrid(x, y)) SetFreeIndexGrid(x, y);
+    _Grid.RefillFree([this](int x, int y) { return !IsExistsNodeInGrid(x, y); });
 }
 
 void GameManager::UpdateFreeList() { InitFreeList(); }
 
-void GameManager::SetFreeIndexGrid(int xColumn, int yRow) {
-    _FreeIndexXColumn.push_back(xColumn);
-    _FreeIndexYColumn.push_back(yRow);
-}
+void GameManager::SetFreeIndexGrid(int xColumn, int yRow) { _Grid.AddFree(xColumn, yRow); }
 
-void GameManager::SetUnFreeIndexGrid(int xColumn, int yRow) {
-    for (std::size_t i = 0; i < _FreeIndexXColumn.size(); ++i) {
-        if (_FreeIndexXColumn[i] == xColumn && _FreeIndexYColumn[i] == yRow) {
-            _FreeIndexXColumn.erase(_FreeIndexXColumn.begin() + static_cast<std::ptrdiff_t>(i));
-            _FreeIndexYColumn.erase(_FreeIndexYColumn.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
-}
+void GameManager::SetUnFreeIndexGrid(int xColumn, int yRow) { _Grid.RemoveFree(xColumn, yRow); }
 
-bool GameManager::IsFreeIndexGrid() const { return !_FreeIndexXColumn.empty(); }
+bool GameManager::IsFreeIndexGrid() const { return _Grid.HasFree(); }
 
 Vector2Int GameManager::GetFreeIndexGrid() {
-    if (_FreeIndexXColumn.empty()) {
-        _FreeIndex = {-1, -1};
-        return _FreeIndex;
-    }
-    int count = static_cast<int>(_FreeIndexXColumn.size());
-    int i = GetObject().GetEngine().GetServices().random.Range(0, count);
-    _FreeIndex = {_FreeIndexXColumn[i], _FreeIndexYColumn[i]};
-    _FreeIndexXColumn.erase(_FreeIndexXColumn.begin() + i);
-    _FreeIndexYColumn.erase(_FreeIndexYColumn.begin() + i);
+    _FreeIndex = _Grid.TakeFree(GetObject().GetEngine().GetServices().random);
     return _FreeIndex;
 }
 
 // ---- Flight slots --------------------------------------------------------------------------
 
 void GameManager::InstanceBaseActive() {
-    _MaxBaseActive = _LevelData ? _LevelData->GetMaxItemInPlayWithLevel(PlayerData::Level) : 0;
-    while (static_cast<int>(_RendererBaseActive.size()) < _MaxBaseActive) {
-        SceneObject* marker = SceneObject::Create("BaseActive", _TransformLine.Get());
-        auto& renderer = marker->AddComponent<SpriteRenderer>();
-        renderer.sprite = _SpriteBaseDeActive;
-        _RendererBaseActive.emplace_back(&renderer);
-    }
-    float h = _OffsetHeightSpriteBaseActive, d = _OffsetDistanceEachBase;
-    int n = static_cast<int>(_RendererBaseActive.size());
-    auto slotPosition = [&](int i) { return Vector3{0, (h + d) * i - (n * 0.5f * h + d), 0}; };
-    for (int i = 0; i < n; ++i)
-        if (SpriteRenderer* marker = _RendererBaseActive[i].Get()) marker->GetTransform().SetLocalPosition(slotPosition(i));
-    if (WorldText* text = _TextBaseActive.Get()) text->GetTransform().SetLocalPosition(slotPosition(n));
+    _Slots.Lay(_LevelData ? _LevelData->GetMaxItemInPlayWithLevel(PlayerData::Level) : 0, _TransformLine.Get());
 }
 
 void GameManager::UpdateBaseActiveForEarning() {
-    Color tint = _EquipmentImage ? _EquipmentImage->GetColor(EquipmentEnums::AbilityId::IncreaseEarnCoins, 1)
-                                 : Color::White();
-    int slots = std::min(_MaxBaseActive, static_cast<int>(_RendererBaseActive.size()));
-    for (int i = 0; i < slots; ++i) {
-        SpriteRenderer* marker = _RendererBaseActive[i].Get();
-        if (!marker) continue;
-        const std::string& wanted = i < _NumberBaseActive ? _SpriteBaseActive : _SpriteBaseDeActive;
-        if (marker->sprite != wanted) {
-            Transform& node = marker->GetTransform();
-            Tween::Complete(node);
-            node.SetLocalScale(Vector3::Zero());
-            Tween::Scale(node, 1.0f, 0.25f).SetEase(Ease::OutBack);
-        }
-        marker->sprite = wanted;
-        marker->color = tint;
-    }
-    if (WorldText* text = _TextBaseActive.Get()) {
-        text->text = std::to_string(_NumberBaseActive) + "/" + std::to_string(_MaxBaseActive);
-        text->color = tint;
-    }
-    if (SpriteRenderer* endLine = _EndLineRenderer.Get()) endLine->color = tint;
+    _Slots.Show();
     PlayerData::SaveTotalItemMoving(_NumberBaseActive);
 }
 
@@ -366,30 +288,17 @@ void GameManager::MinusBaseActive() {
     UpdateBaseActiveForEarning();
 }
 
-bool GameManager::IsSetItemForMinerGold(Vector3 position) const {
-    return position.x > _PositionLine.x - _WidthLine / 2 && position.x < _PositionLine.x + _WidthLine / 2 &&
-           position.y > _PositionLine.y - _HeightLine / 2 && position.y < _PositionLine.y + _HeightLine / 2 &&
-           _NumberBaseActive < _MaxBaseActive;
-}
+bool GameManager::IsSetItemForMinerGold(Vector3 position) const { return _Slots.Accepts(position); }
 
 // ---- Level-dependent layout ----------------------------------------------------------------
 
 void GameManager::InstanceBase() {
-    _MaxNodeActive = _LevelData ? _LevelData->GetMaxItemWithLevel(PlayerData::Level) : 0;
-    if (_MaxNodeActive <= 4) {
-        _Column = ClampInt(_Column, 2, _MaxColumn);
-        _Row = ClampInt(_Column, 2, _MaxRow);
-        _MaxNodeActive = 4;
-    } else {
-        _Column = _MaxColumn;
-        _Row = ClampInt(_Column > 0 ? _MaxNodeActive / _Column : 0, 2, _MaxRow);
-        if (_MaxNodeActive - _Row * _Column >= 1) _Row = ClampInt(_Row + 1, 0, _MaxRow);
-    }
+    _Grid.Size(_LevelData ? _LevelData->GetMaxItemWithLevel(PlayerData::Level) : 0);
     for (int x = 0; x < _Column; ++x) {
         for (int y = 0; y < _Row && IsInUse(x, y); ++y) {
             INodeGrid* grid = GridAt(x, y);
             if (grid) grid->Enable();
-            Vector3 centre = GetPositionWithIndex(x, y);
+            Vector3 centre = CellCentre(x, y);
             if (NodeComponent* occupant = _ItemNode[x][y].Get()) occupant->SetPosition(centre);
             if (NodeComponent* background = _GridNode[x][y].Get()) background->SetPosition(centre);
         }
@@ -417,25 +326,40 @@ Vector3 GameManager::GetPositionFreeItemNode() const {
 }
 
 std::vector<Vector3> GameManager::GetRandomFreeToUseItemNode() const {
+    std::vector<Vector3> pair;
+    FindEqualPair([&](const Occupant& first, const Occupant& second) {
+        if (first.node->IsBusy() || second.node->IsBusy() || first.node->GetId() == second.node->GetId()) return false;
+        pair = {first.node->GetPosition(), second.node->GetPosition()};
+        return true;
+    });
+    return pair;
+}
+
+bool GameManager::FindEqualPair(const std::function<bool(const Occupant&, const Occupant&)>& visit) const {
+    std::vector<Occupant> occupants;
     for (int x = 0; x < _Column; ++x)
-        for (int y = 0; y < _Row; ++y) {
-            const NodeComponent* first = GetNodeInGrid(x, y);
-            if (!first || first->IsBusy()) continue;
-            for (int x2 = 0; x2 < _Column; ++x2)
-                for (int y2 = 0; y2 < _Row; ++y2) {
-                    const NodeComponent* second = GetNodeInGrid(x2, y2);
-                    if (second && !second->IsBusy() && second->GetId() != first->GetId() &&
-                        second->GetLevel() == first->GetLevel())
-                        return {first->GetPosition(), second->GetPosition()};
-                }
-        }
-    return {};
+        for (int y = 0; y < _Row; ++y)
+            if (IsInUse(x, y) && _ItemNode[x][y]) occupants.push_back({_ItemNode[x][y].Get(), x, y});
+    for (const Occupant& first : occupants)
+        for (const Occupant& second : occupants)
+            if (&first != &second && first.node->GetLevel() == second.node->GetLevel() && visit(first, second))
+                return true;
+    return false;
 }
 
 // ---- Helpers -------------------------------------------------------------------------------
 
 const ItemNodeData* GameManager::RecordOfLevel(int level) const {
     return _ItemNodeGroupData ? _ItemNodeGroupData->GetDataItemWithLevel(level) : nullptr;
+}
+
+Vector3 GameManager::FlatTouch() const {
+    Vector3 touch = ConvertScreenTouchToPosition();
+    return {touch.x, touch.y, 0};
+}
+
+void GameManager::ReportHowToPlay() const {
+    TutorialManagerExtension::PostCompletedTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);
 }
 
 void GameManager::PlaySound(AudioEnums::SoundId soundId) const {

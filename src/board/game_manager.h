@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "core/ids/box_enums.h"
+#include "board/board_effects.h"
+#include "board/board_grid.h"
+#include "board/drop_resolver.h"
+#include "board/flight_slots.h"
 #include "board/vector2_int.h"
 #include "core/event_dispatcher.h"
 #include "core/singleton.h"
@@ -35,31 +39,37 @@ class NodeComponent;
 
 class GameManager : public Singleton<GameManager> {
 public:
+    // The parts the board is made of. The fields below that bear their names are theirs, kept on
+    // the board under the names the scene, the HUD and the tools know.
+    BoardGrid _Grid;
+    FlightSlots _Slots;
+    BoardEffects _Effects;
+
     // Set in the scene.
     Template _TransformNode;                 // a cell background, cloned once per cell
     Ref<SceneObject> _TransformStartPosition;  // the board's centre; parent of the cells
-    int _MaxRow = 0;
-    int _MaxColumn = 0;
+    int& _MaxRow = _Grid._MaxRow;
+    int& _MaxColumn = _Grid._MaxColumn;
     int rewardTimes = 10;  // multiplier of the merge reward
-    float _DistanceOffset = 0;  // gap D between cells
-    float _WidthOffset = 0;     // cell width W
-    float _HeightOffset = 0;    // cell height H
+    float& _DistanceOffset = _Grid._DistanceOffset;  // gap D between cells
+    float& _WidthOffset = _Grid._WidthOffset;        // cell width W
+    float& _HeightOffset = _Grid._HeightOffset;      // cell height H
     const ItemNodeGroupData* _ItemNodeGroupData = nullptr;
     const ItemNodeImage* _BaseMovingItemImage = nullptr;  // pictures of the flying copies
     Ref<SceneObject> _TransformLine;     // the flight line; parent of the slot markers
-    Ref<SceneObject> _TransformEndLine;  // where a finished lap pays
-    std::string _SpriteBaseActive;       // slot marker of a taken slot
-    std::string _SpriteBaseDeActive;     // slot marker of a free slot
-    Ref<WorldText> _TextBaseActive;      // "taken/total", may be absent
-    float _OffsetHeightSpriteBaseActive = 0;
-    float _OffsetDistanceEachBase = 0;
-    float _HeightLine = 0;  // drop rectangle of the flight line, centred on it
-    float _WidthLine = 0;
-    Ref<AnimationPlayer> _AnimationEndLine;  // may be absent
-    Ref<AnimationPlayer> _AnimationCoin;     // may be absent
-    Ref<ParticleEffect> _FxExploseGold;      // may be absent
-    Ref<SpriteRenderer> _EndLineRenderer;    // may be absent
-    const EquipmentImage* _EquipmentImage = nullptr;
+    Ref<SceneObject>& _TransformEndLine = _Effects._TransformEndLine;  // where a finished lap pays
+    std::string& _SpriteBaseActive = _Slots._SpriteBaseActive;
+    std::string& _SpriteBaseDeActive = _Slots._SpriteBaseDeActive;
+    Ref<WorldText>& _TextBaseActive = _Slots._TextBaseActive;
+    float& _OffsetHeightSpriteBaseActive = _Slots._OffsetHeightSpriteBaseActive;
+    float& _OffsetDistanceEachBase = _Slots._OffsetDistanceEachBase;
+    float& _HeightLine = _Slots._HeightLine;
+    float& _WidthLine = _Slots._WidthLine;
+    Ref<AnimationPlayer>& _AnimationEndLine = _Effects._AnimationEndLine;
+    Ref<AnimationPlayer>& _AnimationCoin = _Effects._AnimationCoin;
+    Ref<ParticleEffect>& _FxExploseGold = _Effects._FxExploseGold;
+    Ref<SpriteRenderer>& _EndLineRenderer = _Slots._EndLineRenderer;
+    const EquipmentImage*& _EquipmentImage = _Slots._EquipmentImage;
     const LevelData* _LevelData = nullptr;
     Ref<NodeComponent> _trashNode;
 
@@ -69,7 +79,7 @@ public:
     Vector3 _PictureOffset;
 
     // Worked at run time.
-    Vector3 _DefaultPosition;
+    Vector3& _DefaultPosition = _Grid._DefaultPosition;
     Vector3 _SetPosition;
     Vector3 _DragPosition;
     Vector3 _OffsetPosition;
@@ -90,17 +100,17 @@ public:
     std::vector<std::vector<INodeGrid*>> _INodeGrids;         // [x][y], valid while _GridNode lives
     Ref<NodeComponent> _NodeComponentInDrag;
     Ref<NodeComponent> _NodeComponentMerge;
-    std::vector<int> _FreeIndexXColumn;
-    std::vector<int> _FreeIndexYColumn;
+    std::vector<int>& _FreeIndexXColumn = _Grid._FreeIndexXColumn;
+    std::vector<int>& _FreeIndexYColumn = _Grid._FreeIndexYColumn;
     Ref<SceneObject> _TransformInDrag;
-    Vector3 _PositionLine;
+    Vector3& _PositionLine = _Slots._PositionLine;
     Vector3 _PositionEndLine;
-    int _NumberBaseActive = 0;
-    int _MaxBaseActive = 0;
-    int _Row = 0;
-    int _Column = 0;
-    int _MaxNodeActive = 0;
-    std::vector<Ref<SpriteRenderer>> _RendererBaseActive;
+    int& _NumberBaseActive = _Slots._NumberBaseActive;
+    int& _MaxBaseActive = _Slots._MaxBaseActive;
+    int& _Row = _Grid._Row;
+    int& _Column = _Grid._Column;
+    int& _MaxNodeActive = _Grid._MaxNodeActive;
+    std::vector<Ref<SpriteRenderer>>& _RendererBaseActive = _Slots._RendererBaseActive;
     EventCallback HandleStateInteractGame;
 
     void Awake() override;
@@ -111,6 +121,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // Geometry.
+    // The centre of a cell.
+    Vector3 CellCentre(int xColumn, int yRow) const { return _Grid.CellCentre(xColumn, yRow); }
+    // The same, also kept as the working position `_SetPosition`.
     Vector3 GetPositionWithIndex(int xColumn, int yRow);
     int GetIndexXWithPositionX(float xPosition) const;
     int GetIndexYWithPositionY(float yPosition) const;
@@ -158,6 +171,16 @@ public:
     Vector3 GetPositionFreeItemNode() const;
     std::vector<Vector3> GetRandomFreeToUseItemNode() const;
 
+    // An occupant of a cell in use.
+    struct Occupant {
+        NodeComponent* node;
+        int x, y;
+    };
+    // Offers `visit` every ordered pair of occupants of equal level in two cells in use, the first
+    // walking x then y, the second likewise inside; stops at the first visit that answers true and
+    // says whether one did.
+    bool FindEqualPair(const std::function<bool(const Occupant& first, const Occupant& second)>& visit) const;
+
     // Touch gates.
     void EnableTouch() { _IsTouchReady = true; }
     void DisableTouch() { _IsTouchReady = false; }
@@ -169,6 +192,9 @@ public:
     void NormalMerge();
     void SuperMerge();
 
+    // A tap on a plane whose copy flies: the copy comes home, its slot frees, and the cell's saved
+    // flight ends, written as a drop writes.
+    void RecallCopy(int xColumn, int yRow, IBasePlaneMoving* copy, NodeComponent* plane);
     // Brings a flying copy home to its cell in 0.2 s; the Flight form at once.
     void SetItemBackToNode(int indexX, int indexY, IBasePlaneMoving* basePlaneMoving, NodeComponent* nodeComponent);
     void SetItemBackToNodeFlight(int indexX, int indexY, IBasePlaneMoving* basePlaneMoving,
@@ -223,8 +249,30 @@ private:
     void Pick();
     void Drag();
     void Drop();
-    void Launch(BasePlaneComponent& plane, IBasePlaneMoving& copy);
+
+    // The saved keys one drop changes: written together by SaveDrop once the board holds the
+    // drop's result, whatever its animation still shows.
+    struct DropWrites {
+        struct Cell {
+            Vector2Int at;
+            int level;
+        };
+        std::vector<Cell> statics;        // "ItemStatic" keys
+        std::optional<Cell> moving;       // an "ItemMoving" key, with the slot count
+    };
+    DropFacts GatherDrop(const NodeComponent& node, const NodeComponent* target) const;
+    void CarryOut(DropOutcome outcome, NodeComponent& node, NodeComponent* target, DropWrites& writes);
+    // The one place a drop (or a tap that calls a copy home) writes the store: the keys of one
+    // gesture, which must agree, go out together here.
+    void SaveDrop(const DropWrites& writes);
+    void MergeInto(NodeComponent& node, NodeComponent& target, DropWrites& writes);
+    void SwapWith(NodeComponent& node, NodeComponent& target, DropWrites& writes);
+    void MoveTo(NodeComponent& node, DropWrites& writes);
+    void Discard(NodeComponent& node, DropWrites& writes);
+    bool Launch(NodeComponent& node, DropWrites& writes);
     void MoveBack(NodeComponent& node);
+    // Empties a cell in memory and lists it free; the drop saves it.
+    void Vacate(Vector2Int cell, DropWrites& writes);
     void MergeDecision();
     void FinishMerge(int levelStep, bool mayOfferReward);
     void SetUnlockHighItem(int level);
@@ -237,6 +285,9 @@ private:
     const ItemNodeData* RecordOfLevel(int level) const;
     void ReadProfit(double& value, int& unit) const;
     void PlaySound(AudioEnums::SoundId soundId) const;
+    // The pointer's world position on the board's plane (z = 0).
+    Vector3 FlatTouch() const;
+    void ReportHowToPlay() const;
 };
 
 }  // namespace pelorin

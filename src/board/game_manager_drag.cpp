@@ -1,5 +1,5 @@
-// The board's touch loop: pick, drag and drop, the merges, and the animations and effects of the
-// board.
+// The board's touch loop: pick and drag, the merges once their animation ends, flying copies
+// coming home, and the board's effects.
 #include <cmath>
 
 #include "board/base_plane_component.h"
@@ -29,13 +29,6 @@ namespace pelorin {
 namespace {
 
 constexpr float kDragThreshold = 0.1f;  // world units the pointer must move before a drag starts
-constexpr float kMergeSpread = 1.0f;    // how far the two planes part before they meet
-
-Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
-
-void ReportHowToPlay(const Component* anchor) {
-    TutorialManagerExtension::PostCompletedTutorial(anchor, TutorialEnums::TutorialId::HowToPlayGame);
-}
 
 }  // namespace
 
@@ -62,7 +55,7 @@ void GameManager::LateUpdate() {
 
 void GameManager::Pick() {
     TutorialManagerExtension::PostTapAnyWhere(this);
-    Vector3 touch = Flat(ConvertScreenTouchToPosition());
+    Vector3 touch = FlatTouch();
     _SetPosition = touch;
     _PreviousIndex = {GetIndexXWithPositionX(touch.x), GetIndexYWithPositionY(touch.y)};
     NodeComponent* node = GetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y);
@@ -104,146 +97,6 @@ void GameManager::DisableOutlineSelected() {
         for (int y = 0; IsInUse(x, y); ++y)
             if (INodeGrid* grid = GridAt(x, y)) grid->DisableOutline();
     _IsEnableOutline = false;
-}
-
-// ---- Drop ----------------------------------------------------------------------------------
-
-void GameManager::Drop() {
-    _IsBeginDrag = false;
-    if (_IsEnableOutline) DisableOutlineSelected();
-    NodeComponent* node = _NodeComponentInDrag.Get();
-    NodeComponent* trash = _trashNode.Get();
-
-    if (!_IsDrag && node && _IsNodeInBusy) {
-        node->TouchBusy();
-        ReportHowToPlay(this);
-        return;
-    }
-    if (_IsDrag && _IsNodeInBusy) {
-        _IsDrag = false;
-        return;
-    }
-    _IsDrag = false;
-
-    Vector3 touch = Flat(ConvertScreenTouchToPosition());
-    _SetPosition = touch - _OffsetPosition;
-    _LastIndex = {GetIndexXWithPositionX(_SetPosition.x), GetIndexYWithPositionY(_SetPosition.y)};
-    // On a board of fewer than four columns, column 3 lies right of where the trash is drawn: a
-    // plane let go over the trash's picture is a discard too.
-    if (!GetNodeInGrid(_LastIndex.x, _LastIndex.y) && IsOverTrash(_SetPosition)) _LastIndex = {3, -1};
-    NodeComponent* target = GetNodeInGrid(_LastIndex.x, _LastIndex.y);
-    _NodeComponentMerge = target;
-    const Vector2Int previous = _PreviousIndex, last = _LastIndex;
-
-    if (node && target && !target->IsBusy() && _IsInteractGame) {
-        if (target != trash && target->GetLevel() < GameConfig::_MaxLevelItem &&
-            target->GetLevel() == node->GetLevel() && target->GetId() != node->GetId()) {
-            SetNodeInGrid(previous.x, previous.y, nullptr);
-            SetFreeIndexGrid(previous.x, previous.y);
-            _IsReady = false;
-            Ref<GameManager> self(this);
-            FxMergeTwo(GetPositionWithIndex(last.x, last.y), target->GetTransform(), node->GetTransform(), [self] {
-                if (GameManager* board = self.Get()) board->MergeDecision();
-            });
-            SetDisableNodeIconItem(previous.x, previous.y);
-            return;
-        }
-        if (target != trash && target->GetId() != node->GetId()) {
-            _IsReady = false;
-            SetNodeInGrid(previous.x, previous.y, target);
-            SetUnFreeIndexGrid(previous.x, previous.y);
-            SetNodeInGrid(last.x, last.y, node);
-            SetUnFreeIndexGrid(last.x, last.y);
-            node->SetIndex(last.x, last.y).SetPosition(GetPositionWithIndex(last.x, last.y));
-            Ref<GameManager> self(this);
-            Ref<NodeComponent> swapped(target);
-            FxMoveNode(GetPositionWithIndex(previous.x, previous.y), target->GetTransform(), [self, swapped, previous] {
-                GameManager* board = self.Get();
-                NodeComponent* moved = swapped.Get();
-                if (!board) return;
-                if (moved) {
-                    moved->SetIndex(previous.x, previous.y)
-                        .SetPosition(board->GetPositionWithIndex(previous.x, previous.y));
-                    board->SetNodeInGrid(previous.x, previous.y, moved);
-                }
-                board->_IsReady = true;
-            });
-            SetDisableNodeIconItem(previous.x, previous.y);
-            SetDisableNodeIconItem(last.x, last.y);
-        } else if (target == trash) {
-            Log::Info("touch trash!!!!!!!!!!!!!!!");
-            PlaySound(AudioEnums::SoundId::BoxOpen);
-            SetNodeInGrid(previous.x, previous.y, nullptr);
-            SetFreeIndexGrid(previous.x, previous.y);
-            ReturnToPool(*node);
-            SetDisableNodeIconItem(previous.x, previous.y);
-            _NodeComponentInDrag.Reset();
-            node = nullptr;
-        }
-    }
-
-    if (!node || node == trash) return;
-
-    bool emptyCellInUse = !IsOutOfGrid(last.x, last.y) && !IsOutOfMaxBase(last.x, last.y) &&
-                          !IsExistsNodeInGrid(last.x, last.y);
-    if (!emptyCellInUse) {
-        if (IsSetItemForMinerGold(_SetPosition) && _IsInteractGame) {
-            SceneObject* flying = PoolExtension::GetPool(PoolEnums::PoolId::BaseItemMoving, true);
-            IBasePlaneMoving* copy = flying ? flying->GetComponent<IBasePlaneMoving>() : nullptr;
-            auto* plane = dynamic_cast<BasePlaneComponent*>(node);
-            if (copy && plane) {
-                Launch(*plane, *copy);
-                return;
-            }
-            if (flying && !copy) PoolExtension::SetPool(PoolEnums::PoolId::BaseItemMoving, flying);
-            PlaySound(AudioEnums::SoundId::Backward);
-        }
-        MoveBack(*node);
-    } else {
-        SetNodeInGrid(previous.x, previous.y, nullptr);
-        SetFreeIndexGrid(previous.x, previous.y);
-        node->SetIndex(last.x, last.y).SetPosition(GetPositionWithIndex(last.x, last.y));
-        FxPutNode(node->GetTransform(), nullptr);
-        SetNodeInGrid(last.x, last.y, node);
-        SetUnFreeIndexGrid(last.x, last.y);
-        SetDisableNodeIconItem(previous.x, previous.y);
-    }
-    PlaySound(AudioEnums::SoundId::Backward);
-}
-
-void GameManager::MoveBack(NodeComponent& node) {
-    _IsReady = false;
-    SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
-    // After a swap the dragged plane's own cell is the one it was dropped on.
-    int x = node.GetIndexX(), y = node.GetIndexY();
-    Ref<GameManager> self(this);
-    Ref<NodeComponent> moved(&node);
-    FxMoveNode(GetPositionWithIndex(x, y), node.GetTransform(), [self, moved, x, y] {
-        GameManager* board = self.Get();
-        if (!board) return;
-        board->_IsReady = true;
-        if (NodeComponent* n = moved.Get()) n->SetPosition(board->GetPositionWithIndex(x, y));
-    });
-}
-
-void GameManager::Launch(BasePlaneComponent& plane, IBasePlaneMoving& copy) {
-    const Vector2Int cell = _PreviousIndex;
-    ++_NumberBaseActive;
-    UpdateBaseActiveForEarning();
-    SetEnableNodeIconBack(cell.x, cell.y);
-    plane.SetDisable();
-    plane.SetBusy(true);
-    plane.SetBasePlaneMoving(&copy);
-    int level = plane.GetLevel();
-    copy.SetItemData(plane._ItemNodeData,
-                     _BaseMovingItemImage ? _BaseMovingItemImage->GetSpriteWithLevel(level) : std::string());
-    copy.Register(Contains::StartIndexPoint);
-    if (SceneObject* firework = PoolExtension::GetPool(PoolEnums::PoolId::FxExplose_Firework, false)) {
-        firework->GetTransform().SetPosition(_PositionLine);
-        firework->SetActive(true);
-    }
-    PlayerData::SaveItemMoving(level, cell.x, cell.y);
-    ReportHowToPlay(this);
 }
 
 // ---- Merges --------------------------------------------------------------------------------
@@ -294,12 +147,14 @@ void GameManager::FinishMerge(int levelStep, bool mayOfferReward) {
         if (IRewardEffects* effects = IRewardEffects::Find()) effects->SetExp(exp);
         if (GameManager* board = self.Get()) board->PlaySound(AudioEnums::SoundId::Stars);
     });
-    SetNodeInGrid(target->GetIndexX(), target->GetIndexY(), target);
+    // The drop saved the next level already; only a super merge's extra level is news to the store.
+    SetFlightNodeInGrid(target->GetIndexX(), target->GetIndexY(), target);
+    if (levelStep != 1) PlayerData::SaveItemStatic(level, target->GetIndexX(), target->GetIndexY());
     if (level > PlayerData::LastLevelUnlocked) SetUnlockHighItem(level);
     FXSunshine(target->GetPosition());
     if (mayOfferReward && GetObject().GetEngine().GetServices().random.Range(0, 100) < 5) OpenMergeReward();
     MissionManagerExtension::PostActionEvent(this, MissionEnums::MissionId::Merge);
-    ReportHowToPlay(this);
+    ReportHowToPlay();
 }
 
 void GameManager::SetUnlockHighItem(int level) {
@@ -318,7 +173,7 @@ void GameManager::SetItemBackToNode(int indexX, int indexY, IBasePlaneMoving* ba
     Ref<GameManager> self(this);
     Ref<Component> copy(dynamic_cast<Component*>(basePlaneMoving));
     Ref<NodeComponent> plane(nodeComponent);
-    Vector3 centre = GetPositionWithIndex(indexX, indexY);
+    Vector3 centre = CellCentre(indexX, indexY);
     auto arrive = [self, copy, plane, indexX, indexY, centre] {
         GameManager* board = self.Get();
         if (!board) return;
@@ -344,113 +199,46 @@ void GameManager::SetItemBackToNodeFlight(int indexX, int indexY, IBasePlaneMovi
                                           NodeComponent* nodeComponent) {
     if (!basePlaneMoving) return;
     // A move of no duration: the scene is about to be left, so arrive now rather than next frame.
-    basePlaneMoving->GetTransform().SetPosition(GetPositionWithIndex(indexX, indexY) + _PictureOffset);
+    basePlaneMoving->GetTransform().SetPosition(CellCentre(indexX, indexY) + _PictureOffset);
     SetDisableNodeIconBack(indexX, indexY);
     SetDisableNodeIconItem(indexX, indexY);
     _IsReady = true;
     if (nodeComponent) {
         nodeComponent->SetEnable();
         nodeComponent->SetBusy(false);
-        nodeComponent->SetPosition(GetPositionWithIndex(indexX, indexY));
+        nodeComponent->SetPosition(CellCentre(indexX, indexY));
     }
     basePlaneMoving->ReturnToPools();
 }
 
-// ---- Lap effects ---------------------------------------------------------------------------
+// ---- Effects -------------------------------------------------------------------------------
 
-void GameManager::ShakeEndLine() {
-    SceneObject* endLine = _TransformEndLine.Get();
-    if (!endLine) return;
-    if (AnimationPlayer* animation = _AnimationEndLine.Get()) {
-        if (animation->IsPlaying()) animation->Stop();
-        animation->Play();
-        return;
-    }
-    Transform& node = endLine->GetTransform();
-    node.SetLocalScale(Vector3::One());
-    Tween::Kill(node);
-    Tween::ShakeScale(node, Durations::DurationShakeScale, Contains::ShakeScale, 10, 90, true);
-}
-
-void GameManager::ShakeCoins() {
-    if (AnimationPlayer* animation = _AnimationCoin.Get()) {
-        animation->Stop();
-        animation->Play();
-    }
-}
-
-void GameManager::FxExploseGold() {
-    if (ParticleEffect* burst = _FxExploseGold.Get()) burst->Play();
-}
-
-void GameManager::FxDisplayGold(Vector3 position, const std::string& value) {
-    SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, true);
-    if (!text) return;
-    if (IFxCoin* coin = text->GetComponent<IFxCoin>()) coin->Enable(position, value);
-}
-
-// ---- Animations ----------------------------------------------------------------------------
+void GameManager::ShakeEndLine() { _Effects.ShakeEndLine(); }
+void GameManager::ShakeCoins() { _Effects.ShakeCoins(); }
+void GameManager::FxExploseGold() { _Effects.FxExploseGold(); }
+void GameManager::FxDisplayGold(Vector3 position, const std::string& value) { BoardEffects::FxDisplayGold(position, value); }
 
 void GameManager::FxMoveNode(Vector3 position, Transform& tf1, std::function<void()> OnCompleted) {
-    Tween::Complete(tf1);
-    auto move = Tween::Move(tf1, position, Durations::DurationMoving);
-    if (OnCompleted) move.OnComplete(std::move(OnCompleted));
+    BoardEffects::FxMoveNode(position, tf1, std::move(OnCompleted));
 }
 
 void GameManager::FxPutNode(Transform& tf1, std::function<void()> OnCompleted) {
-    Tween::Complete(tf1);
-    tf1.SetLocalScale(Vector3::One() * 1.3f);
-    auto scale = Tween::Scale(tf1, 1.0f, 0.25f).SetEase(Ease::OutBack);
-    if (OnCompleted) scale.OnComplete(std::move(OnCompleted));
+    BoardEffects::FxPutNode(tf1, std::move(OnCompleted));
 }
 
 void GameManager::FxAppear(Transform& tf, std::function<void()> OnCompleted) {
-    Tween::Complete(tf);
-    tf.SetLocalScale(Vector3::Zero());
-    auto scale = Tween::Scale(tf, 1.0f, 0.25f).SetEase(Ease::OutBack);
-    if (OnCompleted) scale.OnComplete(std::move(OnCompleted));
+    BoardEffects::FxAppear(tf, std::move(OnCompleted));
 }
 
 void GameManager::FxMergeTwo(Vector3 position, Transform& tf1, Transform& tf2, std::function<void()> OnCompleted) {
-    Tween::Complete(tf1);
-    Tween::Complete(tf2);
-    tf1.SetPosition(position);
-    tf2.SetPosition(position);
-    float d = Durations::DurationMovingMerge;
-    Transform* first = &tf1;
-    Transform* second = &tf2;
-    Tween::MoveX(tf1, position.x - kMergeSpread, d).OnComplete([first, x = position.x, d] {
-        Tween::MoveX(*first, x, d);
-    });
-    Tween::MoveX(tf2, position.x + kMergeSpread, d).OnComplete([second, x = position.x, d, OnCompleted] {
-        auto back = Tween::MoveX(*second, x, d);
-        if (OnCompleted) back.OnComplete(OnCompleted);
-    });
+    BoardEffects::FxMergeTwo(position, tf1, tf2, std::move(OnCompleted));
 }
 
 void GameManager::FxStarsExp(Vector3 start_position, Vector3 end_position, std::function<void()> OnCompleted) {
-    SceneObject* stars = PoolExtension::GetPool(PoolEnums::PoolId::FxStarExp, false);
-    if (!stars) {
-        if (OnCompleted) OnCompleted();
-        return;
-    }
-    stars->GetTransform().SetPosition(start_position);
-    stars->SetActive(true);
-    Ref<SceneObject> effect(stars);
-    Tween::Move(stars->GetTransform(), end_position, Durations::DurationMovingUpFx)
-        .OnComplete([effect, end_position, OnCompleted] {
-            if (OnCompleted) OnCompleted();
-            if (SceneObject* e = effect.Get()) PoolExtension::SetPool(PoolEnums::PoolId::FxStarExp, e);
-            if (IRewardEffects* effects = IRewardEffects::Find()) effects->InstanceFxFireWork(end_position);
-        });
+    BoardEffects::FxStarsExp(start_position, end_position, std::move(OnCompleted));
 }
 
-void GameManager::FXSunshine(Vector3 position) {
-    SceneObject* sunshine = PoolExtension::GetPool(PoolEnums::PoolId::FxSunshine, false);
-    if (!sunshine) return;
-    sunshine->GetTransform().SetPosition(position);
-    sunshine->SetActive(true);
-}
+void GameManager::FXSunshine(Vector3 position) { BoardEffects::FXSunshine(position); }
 
 void GameManager::ReturnToPool(NodeComponent& node) {
     if (node.GetPoolId() == PoolEnums::PoolId::Trash) return;

@@ -31,13 +31,12 @@ constexpr const char* SceneChallenge = "challenge";
 // ---- The saved board -----------------------------------------------------------------------
 
 void GameManager::LoadBase() {
-    for (int x = 0; x < _Column; ++x)
-        for (int y = 0; IsInUse(x, y); ++y) {
-            int level = PlayerData::LoadLevelItemStatic(x, y);
-            if (level == -1) continue;
-            SetBaseItemGrid(RecordOfLevel(level), x, y);
-            SetUnFreeIndexGrid(x, y);
-        }
+    _Grid.ForEachInUse([this](int x, int y) {
+        int level = PlayerData::LoadLevelItemStatic(x, y);
+        if (level == -1) return;
+        SetBaseItemGrid(RecordOfLevel(level), x, y);
+        SetUnFreeIndexGrid(x, y);
+    });
 }
 
 void GameManager::SetBaseItemGrid(const ItemNodeData* itemNodeData, int xColumn, int yRow) {
@@ -46,7 +45,7 @@ void GameManager::SetBaseItemGrid(const ItemNodeData* itemNodeData, int xColumn,
     if (!plane) return;
     plane->SetEnable()
         .SetIndex(xColumn, yRow)
-        .SetPosition(GetPositionWithIndex(xColumn, yRow))
+        .SetPosition(CellCentre(xColumn, yRow))
         .SetBusy(false)
         .Init(itemNodeData);
     SetNodeInGrid(xColumn, yRow, plane);
@@ -115,7 +114,7 @@ void GameManager::DropBox(const ItemNodeData* record, std::optional<BoxEnums::Bo
         SetFreeIndexGrid(cell.x, cell.y);
         return;
     }
-    box->SetEnable().SetBusy(false).SetIndex(cell.x, cell.y).SetPosition(GetPositionWithIndex(cell.x, cell.y));
+    box->SetEnable().SetBusy(false).SetIndex(cell.x, cell.y).SetPosition(CellCentre(cell.x, cell.y));
     box->Init(record);
     if (icon) box->SetIcon(*icon);
     SetNodeInGrid(cell.x, cell.y, box);

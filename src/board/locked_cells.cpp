@@ -19,12 +19,8 @@ void LockedCells::LateUpdate() {
         if (shown >= _Tiles.size()) break;
         SpriteRenderer* tile = _Tiles[shown++].Get();
         if (!tile) continue;
-        // The centre of cell (x, lastRow), worked out here: the board's own computation also moves
-        // its drag position.
-        const Vector3& p = board->_DefaultPosition;
-        Vector3 centre{p.x + (board->_WidthOffset + board->_DistanceOffset) * (x - (column_ - 1) * 0.5f),
-                       p.y - (board->_HeightOffset + board->_DistanceOffset) * (lastRow - (row_ - 1) * 0.5f), 0};
-        tile->GetTransform().SetPosition(centre + _TileOffset);
+        // Where the cell's pictures would be drawn.
+        tile->GetTransform().SetPosition(board->CellCentre(x, lastRow) + board->_PictureOffset);
         tile->GetObject().SetActive(true);
     }
     for (; shown < _Tiles.size(); ++shown)

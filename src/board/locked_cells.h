@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace pelorin {
@@ -16,8 +15,6 @@ class LockedCells : public Component {
 public:
     // Set in the scene: as many tiles as a last row can lack (hidden until needed).
     std::vector<Ref<SpriteRenderer>> _Tiles;
-    // Set in the scene: where a tile stands from its cell's centre.
-    Vector3 _TileOffset{};
 
     void LateUpdate() override;
 

@@ -148,7 +148,7 @@ bool BotPlayer::ClaimMissions(const GameManager& board) {
 
 bool BotPlayer::Decide(GameManager& board) {
     return TapRewardButton(board) || MergePair(board) || RecallForMerge(board) || Launch(board) || OpenShop(board) ||
-           OpenCoca() || Discard(board);
+           OpenCoca() || UpgradeFleet(board) || Discard(board);
 }
 
 bool BotPlayer::HandleOverlay() {
@@ -192,59 +192,56 @@ bool BotPlayer::TapRewardButton(GameManager& board) {
 }
 
 bool BotPlayer::MergePair(GameManager& board) {
-    // The highest level that has two idle planes.
-    int bestLevel = -1;
+    // The first plane of the highest level that has an idle partner, with its last partner.
+    const NodeComponent* best = nullptr;
     Vector3 from, to;
-    for (int x = 0; x < board._Column; ++x)
-        for (int y = 0; y < board._Row; ++y) {
-            const NodeComponent* a = PlaneAt(board, x, y);
-            if (!a || a->IsBusy() || a->GetLevel() <= bestLevel || a->GetLevel() >= GameConfig::_MaxLevelItem) continue;
-            for (int x2 = 0; x2 < board._Column; ++x2)
-                for (int y2 = 0; y2 < board._Row; ++y2) {
-                    const NodeComponent* b = PlaneAt(board, x2, y2);
-                    if (!b || b == a || b->IsBusy() || b->GetLevel() != a->GetLevel()) continue;
-                    bestLevel = a->GetLevel();
-                    from = CellCentre(board, x2, y2);
-                    to = CellCentre(board, x, y);
-                }
-        }
-    if (bestLevel < 0) return false;
+    board.FindEqualPair([&](const GameManager::Occupant& a, const GameManager::Occupant& b) {
+        if (!IsPlane(a.node) || !IsPlane(b.node) || a.node->IsBusy() || b.node->IsBusy()) return false;
+        int level = a.node->GetLevel();
+        if (level >= GameConfig::_MaxLevelItem) return false;
+        if (best && (level < best->GetLevel() || (level == best->GetLevel() && a.node != best))) return false;
+        best = a.node;
+        from = board.CellCentre(b.x, b.y);
+        to = board.CellCentre(a.x, a.y);
+        return false;
+    });
+    if (!best) return false;
     Drag(from, to);
     ++merges;
     return true;
 }
 
 bool BotPlayer::RecallForMerge(GameManager& board) {
-    for (int x = 0; x < board._Column; ++x)
-        for (int y = 0; y < board._Row; ++y) {
-            const NodeComponent* flying = PlaneAt(board, x, y);
-            if (!flying || !flying->IsBusy() || !MergePays(board, flying->GetLevel())) continue;
-            for (int x2 = 0; x2 < board._Column; ++x2)
-                for (int y2 = 0; y2 < board._Row; ++y2) {
-                    const NodeComponent* other = PlaneAt(board, x2, y2);
-                    if (!other || other == flying || other->GetLevel() != flying->GetLevel()) continue;
-                    Tap(CellCentre(board, x, y));
-                    ++recalls;
-                    return true;
-                }
-        }
-    return false;
+    // A flying plane whose level waits on the board, when the merge pays.
+    return board.FindEqualPair([&](const GameManager::Occupant& flying, const GameManager::Occupant& other) {
+        if (!IsPlane(flying.node) || !IsPlane(other.node) || !flying.node->IsBusy() ||
+            !MergePays(board, flying.node->GetLevel()))
+            return false;
+        Tap(board.CellCentre(flying.x, flying.y));
+        ++recalls;
+        return true;
+    });
 }
 
 bool BotPlayer::Launch(GameManager& board) {
     if (board._NumberBaseActive >= board._MaxBaseActive) return false;
-    const NodeComponent* best = nullptr;
-    Vector3 from;
-    for (int x = 0; x < board._Column; ++x)
-        for (int y = 0; y < board._Row; ++y) {
-            const NodeComponent* plane = PlaneAt(board, x, y);
-            if (!plane || plane->IsBusy() || (best && plane->GetLevel() <= best->GetLevel())) continue;
-            best = plane;
-            from = CellCentre(board, x, y);
-        }
-    if (!best) return false;
-    Drag(from, board._PositionLine);
+    Found best = Extreme(board, false, true);
+    if (!best.plane) return false;
+    Drag(best.at, board._PositionLine);
     ++launches;
+    return true;
+}
+
+bool BotPlayer::UpgradeFleet(GameManager& board) {
+    // Every slot taken while a plane two levels better (four times the profit) waits on the board:
+    // the weakest flyer comes home, the better one takes its slot, and the weak one can be merged
+    // or thrown away. Without it the first small planes sent off keep their slots and cells for
+    // good, and a full board of distinct levels throws every new box away.
+    if (board._NumberBaseActive < board._MaxBaseActive) return false;
+    Found waiting = Extreme(board, false, true), weakest = Extreme(board, true, false);
+    if (!waiting.plane || !weakest.plane || waiting.plane->GetLevel() < weakest.plane->GetLevel() + 2) return false;
+    Tap(weakest.at);
+    ++recalls;
     return true;
 }
 
@@ -256,19 +253,26 @@ bool BotPlayer::Discard(GameManager& board) {
     const NodeComponent* trash = board._trashNode.Get();
     if (!hud || hud->_CurrentProcessTimeGetReward > 0 || board.IsFreeIndexGrid() || !trash || board._Column < 4)
         return false;
-    const NodeComponent* worst = nullptr;
-    Vector3 from;
+    Found worst = Extreme(board, false, false);
+    if (!worst.plane) return false;
+    Drag(worst.at, trash->GetPosition());
+    ++discards;
+    return true;
+}
+
+BotPlayer::Found BotPlayer::Extreme(const GameManager& board, bool flying, bool highest) {
+    Found found;
     for (int x = 0; x < board._Column; ++x)
         for (int y = 0; y < board._Row; ++y) {
             const NodeComponent* plane = PlaneAt(board, x, y);
-            if (!plane || plane->IsBusy() || (worst && plane->GetLevel() >= worst->GetLevel())) continue;
-            worst = plane;
-            from = CellCentre(board, x, y);
+            if (!plane || plane->IsBusy() != flying) continue;
+            // The first of equals in the walk wins.
+            if (found.plane && (highest ? plane->GetLevel() <= found.plane->GetLevel()
+                                        : plane->GetLevel() >= found.plane->GetLevel()))
+                continue;
+            found = {plane, board.CellCentre(x, y)};
         }
-    if (!worst) return false;
-    Drag(from, trash->GetPosition());
-    ++discards;
-    return true;
+    return found;
 }
 
 NodeComponent* BotPlayer::PlaneAt(const GameManager& board, int x, int y) {
@@ -278,12 +282,6 @@ NodeComponent* BotPlayer::PlaneAt(const GameManager& board, int x, int y) {
     return IsPlane(node) ? node : nullptr;
 }
 
-Vector3 BotPlayer::CellCentre(const GameManager& board, int x, int y) {
-    // The cell's background stands on its centre (the board's own centre computation has a side
-    // effect on its drag state).
-    const NodeComponent* cell = board._GridNode[x][y].Get();
-    return cell ? cell->GetPosition() : Vector3::Zero();
-}
 
 void BotPlayer::Drag(Vector3 from, Vector3 to) {
     steps_.push_back({true, ToScreen(from)});
@@ -381,6 +379,10 @@ void BotPlayer::InShop() {
 bool BotPlayer::OpenCoca() {
     if (keepsPlanes || Plain(PlayerData::Coins, PlayerData::CoinUnit) < CocaFromCoins || !CocaManager::Instance.Get())
         return false;
+    // Coins that stay piled up after an exchange must not keep the bot at the counter.
+    const double now = GetObject().GetEngine().Time();
+    if (now < nextCocaVisit_) return false;
+    nextCocaVisit_ = now + CocaVisitSeconds;
     exchangedInVisit_ = false;
     TapButton("HubCoca");
     return true;

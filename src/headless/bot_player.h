@@ -2,9 +2,10 @@
 // A headless player. It sees the board and the HUD as a player does and acts only through the
 // pointer, a press, a few moves and a release at a time: it takes the gift box when the reward
 // bar is full, drags equal planes onto each other, calls a flying plane home when an equal one
-// waits for it, sends planes to the flight line while slots are free, and, when the board is full
-// with nothing to merge, throws its smallest plane away. Every so often it presses the challenge
-// button when it shows (the challenge bot flies the run and brings it back). It lives across scene
+// waits for it, sends planes to the flight line while slots are free, calls the weakest flyer home
+// when every slot is taken and a plane two levels better waits, and, when the board is full with
+// nothing to merge, throws its smallest plane away. Every so often it presses the challenge button
+// when it shows (the challenge bot flies the run and brings it back). It lives across scene
 // changes and waits whenever there is no board or the board is busy. On a fresh save it follows the
 // first-run lesson: it turns the cards with a touch of the board and does what the hand shows. When
 // the missions button shows waiting claims it opens the mission panel and claims them.
@@ -38,6 +39,7 @@ public:
         equipmentBought = 0;
     // Coins from which it trades some for coca.
     static constexpr double CocaFromCoins = 2e5;
+    static constexpr double CocaVisitSeconds = 30;  // of game time between two visits to the counter
 
     // Made at boot, before the first scene.
     static BotPlayer& Create(Engine& engine);
@@ -65,6 +67,7 @@ private:
     bool MergePair(GameManager& board);
     bool RecallForMerge(GameManager& board);
     bool Launch(GameManager& board);
+    bool UpgradeFleet(GameManager& board);
     bool Discard(GameManager& board);
     bool EnterChallenge();
     // The shop: opened when a plane of the first rows is affordable and a cell is free, or an
@@ -82,9 +85,14 @@ private:
     void Tap(Vector3 world);
     void TapScreen(Vector2 screen);
     static Vector2 ToScreen(Vector3 world);
+    // The highest or lowest plane that flies (or stands idle), the first of equals in the walk.
+    struct Found {
+        const NodeComponent* plane = nullptr;
+        Vector3 at;
+    };
+    static Found Extreme(const GameManager& board, bool flying, bool highest);
     // A plane standing in a cell in use, or null.
     static NodeComponent* PlaneAt(const GameManager& board, int x, int y);
-    static Vector3 CellCentre(const GameManager& board, int x, int y);
 
     std::deque<Step> steps_;
     int claimsSeen_ = -1;     // waiting claims when the bot last pressed a claim button
@@ -93,6 +101,7 @@ private:
     int boardFrames_ = 0;
     bool boughtInVisit_ = false;
     bool exchangedInVisit_ = false;
+    double nextCocaVisit_ = 0;
     bool equippedInVisit_ = false;
 };
 

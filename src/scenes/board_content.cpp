@@ -46,7 +46,6 @@ GameManager& BoardContent::Build(const GameCatalogue::Tables& tables, AnimationP
     // Where the board will grow: at most MaxColumn - 1 places of its last row are not in use.
     SceneObject* locked = SceneFactory::Node("LockedCells", nullptr);
     auto& tiles = locked->AddComponent<LockedCells>();
-    tiles._TileOffset = L::PickOffset;
     for (int i = 0; i < L::MaxColumn - 1; ++i) {
         auto& tile = SceneFactory::SpriteChild("Locked", locked, {}, "cell_locked", {L::CellSprite, L::CellSprite},
                                                Order::Cell);

@@ -60,7 +60,13 @@ TEST_P(DropOutcomes, LeaveTheBoardAndTheSaveInAgreement) {
                  : c.where == Where::FlightLine ? BoardFixture::LinePosition
                                                 : Vector3{-3.3f, 0, 0};
     if (c.distance > 0) to = {from.x + c.distance, from.y, 0};
-    f.DragAndSettle(from, to);
+    f.World().Drag(from, to);
+    // The store holds the drop's result from the release on, while the animation still runs.
+    for (const Plane& p : c.after)
+        EXPECT_EQ(f.SavedStatic(p.x, p.y), p.level) << "saved at the release " << p.x << "," << p.y;
+    EXPECT_EQ(f.SavedMoving(c.from.x, c.from.y), c.flying ? f.LevelAt(c.from.x, c.from.y) : -1);
+    EXPECT_EQ(f.World().Prefs().GetInt("PlayerTotalItemMoving", -1), c.flying);
+    f.World().StepSeconds(1.0);
 
     for (const Plane& p : c.after) {
         EXPECT_EQ(f.LevelAt(p.x, p.y), p.level) << "board cell " << p.x << "," << p.y;
@@ -153,6 +159,47 @@ TEST(BoardDrop, MergeGrantsExperienceUnlocksAndFreesTheDraggedCell) {
     EXPECT_EQ(cards, 2);  // 5 is new
 }
 
+TEST(BoardDrop, AQuitDuringTheMergeAnimationFindsTheMergedPlaneSaved) {
+    BoardFixture f;
+    f.SaveStatic(0, 0, 3);
+    f.SaveStatic(1, 0, 3);
+    f.Start();
+    f.World().Drag(f.Cell(0, 0), f.Cell(1, 0));
+    ASSERT_FALSE(f.Board()._IsReady);
+    // Every frame of the animation leaves a whole board in the store.
+    for (int frame = 0; frame < 10 && !f.Board()._IsReady; ++frame) {
+        EXPECT_EQ(f.SavedStatic(1, 0), 4) << "frame " << frame;
+        EXPECT_EQ(f.SavedStatic(0, 0), -1) << "frame " << frame;
+        f.World().Step();
+    }
+    ASSERT_FALSE(f.Board()._IsReady);
+    Engine& engine = f.World().GetEngine();
+    engine.SendApplicationPause(true);
+    engine.SendApplicationQuit();
+    EXPECT_EQ(f.SavedStatic(1, 0), 4);
+    EXPECT_EQ(f.SavedStatic(0, 0), -1);
+
+    // The next start rebuilds the merged plane from the store.
+    f.Start();
+    EXPECT_EQ(f.LevelAt(1, 0), 4);
+    EXPECT_EQ(f.At(0, 0), nullptr);
+    EXPECT_TRUE(f.IsListedFree(0, 0));
+}
+
+TEST(BoardDrop, ASuperMergesExtraLevelIsSavedWhenItIsGranted) {
+    BoardFixture f({.playerLevel = 6});
+    f.Start();
+    // The drop saved the next level; one super merge in five makes it the one after.
+    for (int tries = 0; tries < 100 && f.LevelAt(1, 0) != 3; ++tries) {
+        f.PendingMerge();
+        f.Board().SuperMerge();
+        EXPECT_EQ(f.SavedStatic(1, 0), f.LevelAt(1, 0));
+        f.World().StepSeconds(0.6);
+    }
+    EXPECT_EQ(f.LevelAt(1, 0), 3);
+    EXPECT_EQ(f.SavedStatic(1, 0), 3);
+}
+
 TEST(BoardDrop, DraggingShowsGhostAndOutlinesOfEqualIdlePlanes) {
     BoardFixture f;
     f.SaveStatic(0, 0, 2);
@@ -176,6 +223,42 @@ TEST(BoardDrop, DraggingShowsGhostAndOutlinesOfEqualIdlePlanes) {
     f.World().StepSeconds(1.0);
     EXPECT_EQ(f.LevelAt(1, 0), 2);  // dropped on its own cell: back home
     EXPECT_EQ(f.At(0, 0)->GetPosition(), f.Cell(0, 0));
+}
+
+TEST(BoardDrop, APointerMovedJustPastTheThresholdDragsAndJustShortOfItTaps) {
+    // A flying plane tells the two apart: a tap calls its copy home, a drag does nothing.
+    BoardFixture f;
+    f.SaveStatic(0, 0, 2);
+    f.SaveMoving(0, 0, 2);
+    f.SaveStatic(1, 0, 3);
+    f.SaveStatic(2, 0, 3);
+    f.Start();
+    ASSERT_EQ(f.FlyingCopies().size(), 1u);
+    Vector3 flying = f.Cell(0, 0);
+    f.World().PressAt(flying);
+    f.World().MoveTo(flying + Vector3{0.101f, 0, 0});
+    f.World().Release();
+    f.World().StepSeconds(1.0);
+    EXPECT_EQ(f.FlyingCopies().size(), 1u) << "a drag of 0.101 counted as a tap";
+    EXPECT_EQ(f.SavedMoving(0, 0), 2);
+
+    f.World().PressAt(flying);
+    f.World().MoveTo(flying + Vector3{0, 0.099f, 0});
+    f.World().Release();
+    f.World().StepSeconds(1.0);
+    EXPECT_TRUE(f.FlyingCopies().empty()) << "a move of 0.099 was not a tap";
+    EXPECT_EQ(f.SavedMoving(0, 0), -1);
+
+    // An idle plane: past the threshold the drag shows the merge candidates, short of it nothing.
+    Vector3 idle = f.Cell(1, 0);
+    f.World().PressAt(idle);
+    f.World().MoveTo(idle + Vector3{0, -0.099f, 0});
+    EXPECT_FALSE(f.GridAt(2, 0)->_TransformOutlineSelect->ActiveSelf());
+    f.World().MoveTo(idle + Vector3{0, -0.101f, 0});
+    EXPECT_TRUE(f.GridAt(2, 0)->_TransformOutlineSelect->ActiveSelf());
+    f.World().Release();
+    f.World().StepSeconds(1.0);
+    EXPECT_EQ(f.LevelAt(1, 0), 3);
 }
 
 TEST(BoardDrop, TouchesAreIgnoredWhileAPanelCoversTheBoardOrAnAnimationRuns) {

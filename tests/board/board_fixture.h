@@ -197,6 +197,23 @@ public:
         return false;
     }
 
+    // Two level-1 planes in (0, 0) and (1, 0), left as a drop of the first onto the second leaves
+    // them while the merge animates: the first cell emptied, the store holding the next level.
+    void PendingMerge() {
+        GameManager& b = Board();
+        for (int x : {0, 1}) {
+            if (NodeComponent* old = At(x, 0)) {
+                PoolExtension::SetPool(old->GetPoolId(), &old->GetObject());
+                b.SetNodeInGrid(x, 0, nullptr);
+            }
+            b.SetBaseItemGrid(planes_.GetDataItemWithLevel(1), x, 0);
+        }
+        b._NodeComponentInDrag = At(0, 0);
+        b._NodeComponentMerge = At(1, 0);
+        b.SetNodeInGrid(0, 0, nullptr);
+        SaveStatic(1, 0, 2);
+    }
+
     // A drag as the player makes it, then time for the board's animations.
     void DragAndSettle(Vector3 from, Vector3 to) {
         world_.Drag(from, to);

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "board/locked_cells.h"
 #include "board_fixture.h"
 #include "core/vector.h"
 
@@ -231,6 +232,31 @@ TEST(BoardGrid, LevelUpGrowsTheBoardAndTheSlots) {
     f.World().StepSeconds(0.5);
     EXPECT_EQ(f.PlaneAt(boxCell.x, boxCell.y)->GetLevel(), 4);
     EXPECT_EQ(f.PlaneAt(boxCell.x, boxCell.y)->GetPosition(), f.Cell(boxCell.x, boxCell.y));
+}
+
+TEST(BoardGrid, LockedTilesStandWhereTheLastRowWillGrow) {
+    BoardFixture f;  // 10 cells of 4 x 3: (2, 2) and (3, 2) are not in use yet
+    f.Start();
+    GameManager& b = f.Board();
+    b._PictureOffset = {0.1f, 0.4f, 0};
+    auto& locked = SceneObject::Create("LockedCells")->AddComponent<LockedCells>();
+    for (int i = 0; i < 3; ++i) {
+        auto& tile = SceneObject::Create("Locked", &locked.GetObject())->AddComponent<SpriteRenderer>();
+        tile.GetObject().SetActive(false);
+        locked._Tiles.emplace_back(&tile);
+    }
+    f.World().Step();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(locked._Tiles[i]->GetObject().ActiveSelf());
+        EXPECT_TRUE(testing::Near(locked._Tiles[i]->GetTransform().Position(), f.Cell(2 + i, 2) + b._PictureOffset));
+    }
+    EXPECT_FALSE(locked._Tiles[2]->GetObject().ActiveSelf());
+
+    // Grown to 12 cells, the last row is whole.
+    PlayerData::Level = 2;
+    b.InstanceBase();
+    f.World().Step();
+    for (const auto& tile : locked._Tiles) EXPECT_FALSE(tile->GetObject().ActiveSelf());
 }
 
 TEST(BoardGrid, TutorialQueries) {

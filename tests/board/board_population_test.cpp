@@ -61,13 +61,26 @@ TEST(BoardPopulation, RestoresTheSavedBoardAndRelaunchesFlyingPlanes) {
     EXPECT_EQ(f.SavedStatic(0, 0), 3);
 }
 
-TEST(BoardPopulation, OfflineEarningsAreOfferedWithTheProfitPerSecond) {
+TEST(BoardPopulation, OfflineEarningsAreOfferedWithTheProfitPerSecondAfterTheFlightsResume) {
     BoardFixture f({.profitPerSec = 12.5, .profitUnit = 1});
+    f.SaveStatic(0, 0, 3);
+    f.SaveMoving(0, 0, 3);
+    f.SaveStatic(2, 1, 4);
     std::vector<std::pair<double, int>> offline;
-    EntryToken offlineManager = OfflineManagerExtension::Entry::Install(
-        {.EnableOfflineProfit = [&](double p, int u) { offline.push_back({p, u}); }});
+    std::size_t flyingAtOffer = 0;
+    int slotsAtOffer = -1, restoredAtOffer = -1;
+    EntryToken offlineManager = OfflineManagerExtension::Entry::Install({.EnableOfflineProfit = [&](double p, int u) {
+        offline.push_back({p, u});
+        // The offer's profit must already count the planes that took off again.
+        flyingAtOffer = f.FlyingCopies().size();
+        slotsAtOffer = f.Board()._NumberBaseActive;
+        restoredAtOffer = f.LevelAt(2, 1);
+    }});
     f.Start();
     EXPECT_EQ(offline, (std::vector<std::pair<double, int>>{{12.5, 1}}));
+    EXPECT_EQ(flyingAtOffer, 1u);
+    EXPECT_EQ(slotsAtOffer, 1);
+    EXPECT_EQ(restoredAtOffer, 4);
 }
 
 TEST(BoardPopulation, BoxesFallIntoFreeCellsAndOpen) {
