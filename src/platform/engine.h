@@ -135,10 +135,15 @@ private:
     void Sweep();
     void DestroyTree(SceneObject* o, std::vector<SceneObject*>& doomed);
     void RunSystems(EnginePhase phase);
+    template <class Step>
+    void RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step step);
     void CollectGarbage();
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;
+    // Per phase, the components (in order of creation) that may have that step: all of them at
+    // first, less those whose type turned out to have none.
+    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> buildQueue_;
     std::vector<SceneObject*> pendingDestroy_;
