@@ -39,6 +39,7 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
         target.width = surface_->w;
         target.height = surface_->h;
     }
+    target.spriteCacheDir = options_.spriteCacheDir;
     render_->Attach(target, options_.dataDir);
     render_->SetDrawEveryFrame(options_.window);
     if (window_)

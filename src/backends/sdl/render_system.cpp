@@ -33,7 +33,8 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     SDL_HasMMX();  // the blitters' look at the processor, made once before any band thread runs
     fonts_ = std::make_unique<FontLibrary>(dataDir);
     textures_ = std::make_unique<TextureSet>(target_.renderers);
-    sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string());
+    sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string(),
+                                             target.spriteCacheDir);
     texts_ = std::make_unique<TextRenderer>(*textures_, *fonts_);
     if (target_.renderers.size() > 1)
         workers_ = std::make_unique<BandWorkers>(static_cast<int>(target_.renderers.size()) - 1, startBandThread_);

@@ -28,6 +28,7 @@ struct RenderTarget {
     // One, or several software renderers drawing the same picture, each a band of its rows.
     std::vector<SDL_Renderer*> renderers;
     int width = 0, height = 0;  // the whole output; 0 asks the renderer (a window resizes)
+    std::string spriteCacheDir;  // drawn sprites kept between runs; none when empty
 };
 
 class SdlRenderSystem : public EngineSystem {
