@@ -248,6 +248,8 @@ void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& r
     state.counters["images"] = s.images;
     state.counters["texts"] = s.texts;
     state.counters["particles"] = s.particles;
+    state.counters["kept_ops"] = static_cast<double>(render.Layers().KeptOps());
+    state.counters["kept_rows"] = render.Layers().RowsCopied();
     state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }

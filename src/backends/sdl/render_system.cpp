@@ -42,6 +42,7 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
 
 void SdlRenderSystem::Detach() {
     workers_.reset();
+    layers_.Reset();
     texts_.reset();
     sprites_.reset();
     textures_.reset();
@@ -78,6 +79,10 @@ void SdlRenderSystem::DrawFrame() {
     UiPainter::Draw(dc, engine_, scene);
     stats_ = dc.Stats();
 
+    if (keepLayers_)
+        layers_.Begin(ops_, target_.surface, textures_->TakeDestroyed());
+    else
+        layers_.NoteDestroyed(textures_->TakeDestroyed());
     Play(outW, outH);
     sprites_->EndFrame();
     texts_->EndFrame();
@@ -93,7 +98,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars beside the picture
             SDL_RenderClear(r);
         }
-        ops_.Play(r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
+        if (keepLayers_)
+            layers_.PlayBand(ops_, r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
+        else
+            ops_.Play(r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
         return;
     }
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
@@ -101,7 +109,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
     std::vector<int> first = ops_.Split(outH, bands);
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     workers_->Run([&](int band) {
-        if (band < static_cast<int>(first.size()))
+        if (band >= static_cast<int>(first.size())) return;
+        if (keepLayers_)
+            layers_.PlayBand(ops_, rs[band], band, first[band], end(band), *textures_);
+        else
             ops_.Play(rs[band], band, first[band], end(band), *textures_);
     });
 }
