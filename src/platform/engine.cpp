@@ -95,10 +95,8 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Vector3 position, SceneOb
 }
 
 void Engine::OnComponentAdded(Component& c) {
+    c.order_ = nextOrder_++;
     behaviours_.push_back(&c);
-    updates_.push_back(&c);
-    lateUpdates_.push_back(&c);
-    fixedUpdates_.push_back(&c);
     if (building_ > 0) {
         buildQueue_.push_back(&c);
         return;
@@ -271,14 +269,25 @@ void Engine::CollectGarbage() {
 }
 
 void Engine::RunStarts() {
+    std::vector<Component*> started;
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled() || c->destroyRequested_) continue;
         c->started_ = true;
+        started.push_back(c);
         c->Start();
     }
     pendingStarts_.clear();
+    if (started.empty()) return;
+    // Only started components take part in the phases; each list stays in order of creation.
+    auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    std::sort(started.begin(), started.end(), byOrder);
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
+        const auto middle = static_cast<std::ptrdiff_t>(list->size());
+        list->insert(list->end(), started.begin(), started.end());
+        std::inplace_merge(list->begin(), list->begin() + middle, list->end(), byOrder);
+    }
 }
 
 template <class Step>
@@ -288,7 +297,7 @@ void Engine::RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step st
     bool unused = false;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->started_ || !c->enabled_ || c->IsDestroyed() || !c->object_->ActiveInHierarchy()) continue;
+        if (!c->enabled_ || c->IsDestroyed() || !c->object_->ActiveInHierarchy()) continue;
         step(*c);
         unused = unused || (c->unusedPhases_ & phase);
     }

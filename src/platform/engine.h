@@ -141,8 +141,8 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;
-    // Per phase, the components (in order of creation) that may have that step: all of them at
-    // first, less those whose type turned out to have none.
+    // Per phase, the started components (in order of creation) that may have that step, less
+    // those whose type turned out to have none.
     std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> buildQueue_;
@@ -151,6 +151,7 @@ private:
     bool garbage_ = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     int building_ = 0;
+    std::uint64_t nextOrder_ = 0;
     SceneHandle buildScene_ = -1;
 
     double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
