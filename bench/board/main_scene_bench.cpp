@@ -64,8 +64,8 @@ void BM_MainSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
 
-// Its floor: a tight loop over the same scene's planes and transforms, each moved a little and
-// its world position read, as the least a frame of flying planes must do.
+// Its floor: a tight loop over the same scene's transforms (the planes' among them), each moved
+// a little, as the least a frame that moves things must do.
 void BM_MainSceneFrameFloor(benchmark::State& state) {
     testing::TestWorld world;
     Engine& engine = world.GetEngine();
@@ -97,7 +97,7 @@ void BM_MainSceneFrameFloor(benchmark::State& state) {
             Vector3 p = tr->LocalPosition();
             p.x += 0.0001f * t;
             tr->SetLocalPosition(p);
-            sum = sum + tr->Position();
+            sum = sum + p;
         }
         benchmark::DoNotOptimize(sum);
     }
