@@ -9,6 +9,7 @@
 // peak memory. BM_FullFrameCopy and BM_FirstFrameFloor are the floors to read them against.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <SDL_image.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
@@ -389,6 +390,33 @@ void BM_FirstFrameCold(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
 BENCHMARK(BM_FirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Writing a 720 x 1280 screenshot of a busy frame (state.range(0) = 1), beside SDL_image's PNG
+// writer on the same pixels (0), which the game used before.
+void BM_SaveScreenshot(benchmark::State& state) {
+    testing::TestWorld world;
+    DesktopHost host(world.GetEngine(), Offscreen());
+    BusyScene scene(world.GetEngine());
+    world.Step();
+    host.DrawNow();
+    const std::string path = SpriteCacheDir() + "/shot.png";
+    std::string error;
+    SDL_Surface* pixels = nullptr;
+    if (state.range(0) == 0) {
+        if (!host.SaveScreenshot(path, error)) state.SkipWithError(error.c_str());
+        SDL_Surface* read = IMG_Load(path.c_str());
+        pixels = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+        if (read) SDL_FreeSurface(read);
+    }
+    for (auto _ : state) {
+        bool ok = state.range(0) ? host.SaveScreenshot(path, error) : pixels && IMG_SavePNG(pixels, path.c_str()) == 0;
+        if (!ok) state.SkipWithError("the screenshot was not written");
+    }
+    std::error_code ec;
+    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path, ec)) / 1024;
+    if (pixels) SDL_FreeSurface(pixels);
+}
+BENCHMARK(BM_SaveScreenshot)->ArgNames({"own_writer"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Its floor: a trivial SDL program's first picture the same size — a software renderer made,
 // the screen filled and one picture copied over it, the pixels read back.
