@@ -4,7 +4,7 @@
 PELORIN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libpugixml-dev nlohmann-json3-dev libfribidi-dev libcli11-dev
+  libsqlite3-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libfribidi-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
   fonts-dejavu-core fonts-droid-fallback

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "board/game_manager.h"
 #include "flight/game_moving_manager.h"
@@ -62,5 +63,46 @@ void BM_MainSceneFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(engine.Objects().size());
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Its floor: a tight loop over the same scene's transforms (the planes' among them), each moved
+// a little, as the least a frame that moves things must do.
+void BM_MainSceneFrameFloor(benchmark::State& state) {
+    testing::TestWorld world;
+    Engine& engine = world.GetEngine();
+    const Resources& resources = engine.GetServices().resources;
+    if (!GameCatalogue::Load(resources).empty() || !ApplicationLanguage::LoadLanguageTables(resources).empty()) {
+        state.SkipWithError("the tables did not load");
+        return;
+    }
+    PlayerData::Load();
+    PlayerData::Level = 40;
+    PlayerData::SaveLevel();
+    int level = 1;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y, ++level) {
+            PlayerData::SaveItemStatic(level, x, y);
+            PlayerData::SaveItemMoving(level <= 8 ? level : -1, x, y);
+        }
+    RegisterGameScenes(engine.Scenes());
+    engine.Scenes().LoadScene(GameScenes::SceneInit);
+    world.Step(210);
+    std::vector<Transform*> transforms;
+    for (auto& o : engine.Objects())
+        if (!o->IsDestroyed()) transforms.push_back(&o->GetTransform());
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.01f;
+        Vector3 sum{};
+        for (Transform* tr : transforms) {
+            Vector3 p = tr->LocalPosition();
+            p.x += 0.0001f * t;
+            tr->SetLocalPosition(p);
+            sum = sum + p;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["transforms"] = static_cast<double>(transforms.size());
+}
+BENCHMARK(BM_MainSceneFrameFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

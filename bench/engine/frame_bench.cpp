@@ -2,6 +2,9 @@
 // Update and 500 routines waiting on timers (a few of which come due every frame and wait again).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace {
@@ -43,5 +46,29 @@ void BM_FrameOverhead(benchmark::State& state) {
     state.counters["resumes/frame"] = benchmark::Counter(static_cast<double>(resumes) / (state.iterations() + 120));
 }
 BENCHMARK(BM_FrameOverhead)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same 1,000 heap components, each behind a pointer, given a virtual call, and
+// the same 500 timers looked at, with nothing else in the way.
+struct Step {
+    virtual ~Step() = default;
+    virtual void Update() {}
+};
+
+void BM_FrameOverheadFloor(benchmark::State& state) {
+    std::vector<std::unique_ptr<Step>> steps;
+    for (int i = 0; i < 1000; ++i) steps.push_back(std::make_unique<Step>());
+    std::vector<double> due;
+    for (int i = 0; i < 500; ++i) due.push_back(1.0 + (i % 90) * 0.1);
+    double now = 2, dt = 1.0 / 60;
+    for (auto _ : state) {
+        now += dt;
+        for (auto& s : steps) s->Update();
+        for (double& d : due)
+            if (d <= now) d = now + 1.0;
+        benchmark::DoNotOptimize(due.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameOverheadFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "backends/sdl/desktop_host.h"
+#include "backends/sdl/sprite_disk_cache.h"
 #include "backends/sdl/sdl_audio_output.h"
 #include "localization/application_language.h"
 #include "platform/localization/localization.h"
@@ -200,6 +201,7 @@ int Run(const Options& options, const Boot& boot) {
         window.window = !options.headless;
         window.dataDir = services.resources.DataDir();
         window.screenshotDir = (std::filesystem::path(saveDir) / "screenshots").string();
+        window.spriteCacheDir = SpriteDiskCache::DefaultDirectory();
         host = std::make_unique<DesktopHost>(engine, window);
         if (!host->Ok()) {
             if (options.headless)

@@ -124,26 +124,31 @@ void MissionManager::Save(MissionList list, int index) {
 }
 
 MissionData::MissionProperty MissionManager::GetCurrentStage(MissionList list, int index) const {
+    return CurrentStage(list, index);
+}
+
+const MissionData::MissionProperty& MissionManager::CurrentStage(MissionList list, int index) const {
+    static const MissionData::MissionProperty none{};
     const auto& missions = Missions(list);
     const auto& states = States(list);
     if (index < 0 || index >= static_cast<int>(missions.size()) || index >= static_cast<int>(states.size()))
-        return {};
-    return missions[index].GetMissionProperty(states[index].Stage);
+        return none;
+    return missions[index].MissionPropertyAt(states[index].Stage);
 }
 
 int MissionManager::GetProgress(MissionList list, int index) const {
     const auto& states = States(list);
     if (index < 0 || index >= static_cast<int>(states.size())) return 0;
-    return std::min(states[index].Progress, std::max(GetCurrentStage(list, index).QuantityTarget, 0));
+    return std::min(states[index].Progress, std::max(CurrentStage(list, index).QuantityTarget, 0));
 }
 
 bool MissionManager::IsOffered(MissionList list, int index) const {
-    MissionData::MissionProperty stage = GetCurrentStage(list, index);
+    const MissionData::MissionProperty& stage = CurrentStage(list, index);
     return stage.Level >= 0 && PlayerData::Level >= stage.PlayerLevelUnlock;
 }
 
 bool MissionManager::IsCompleted(MissionList list, int index) const {
-    MissionData::MissionProperty stage = GetCurrentStage(list, index);
+    const MissionData::MissionProperty& stage = CurrentStage(list, index);
     return IsOffered(list, index) && stage.QuantityTarget > 0 && GetProgress(list, index) >= stage.QuantityTarget;
 }
 

@@ -52,6 +52,8 @@ public:
     int Count(MissionList list) const { return static_cast<int>(Missions(list).size()); }
     // The current stage, or a stage of Level -1 once every stage has been claimed.
     MissionData::MissionProperty GetCurrentStage(MissionList list, int index) const;
+    // The same without a copy, for the checks made every frame.
+    const MissionData::MissionProperty& CurrentStage(MissionList list, int index) const;
     int GetProgress(MissionList list, int index) const;
     bool IsOffered(MissionList list, int index) const;   // unlocked by the player level
     bool IsCompleted(MissionList list, int index) const; // target reached, waiting for its claim

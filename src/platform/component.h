@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a scene object. The engine calls the lifecycle steps in the
 // usual order: Awake, OnEnable, Start (once, before the first Update), Update, LateUpdate,
 // FixedUpdate, OnDisable, OnDestroy.
+#include <cstdint>
 #include <memory>
 
 #include "platform/object.h"
@@ -13,6 +14,22 @@ namespace pelorin {
 class SceneObject;
 class Transform;
 class Collider;
+
+// Bits naming the engine's own component types, so lookups in hot paths test a mask instead of
+// casting through the type hierarchy. A derived type carries its bases' bits too.
+namespace ComponentKind {
+inline constexpr std::uint32_t Graphic = 1u << 0, Image = 1u << 1, Text = 1u << 2, NumberField = 1u << 3,
+                               RectTransform = 1u << 4, Canvas = 1u << 5, GroupOpacity = 1u << 6,
+                               Button = 1u << 7, Slider = 1u << 8, SpriteRenderer = 1u << 9,
+                               WorldText = 1u << 10, ParticleEffect = 1u << 11, LineRenderer = 1u << 12;
+}
+
+// Declares a type's kind bit; put it first in the class body.
+#define PELORIN_COMPONENT_KIND(Type)                                 \
+public:                                                              \
+    static constexpr std::uint32_t kKind = ::pelorin::ComponentKind::Type; \
+    using KindOwner = Type;                                          \
+    Type() { AddKind(kKind); }
 
 class Component : public Object, public std::enable_shared_from_this<Component> {
 public:
@@ -34,14 +51,21 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions note that the type has no such step, so the frame loop drops it from
+    // that phase's list.
+    virtual void Update() { unusedPhases_ |= kPhaseUpdate; }
+    virtual void LateUpdate() { unusedPhases_ |= kPhaseLateUpdate; }
+    virtual void FixedUpdate() { unusedPhases_ |= kPhaseFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter(Collider& other) {}
+
+    std::uint32_t Kinds() const { return kinds_; }
+
+protected:
+    void AddKind(std::uint32_t kind) { kinds_ |= kind; }
 
 private:
     friend class Engine;
@@ -53,6 +77,10 @@ private:
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool startQueued_ = false;
     bool destroyRequested_ = false;
+    static constexpr std::uint8_t kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4;
+    std::uint8_t unusedPhases_ = 0;
+    std::uint64_t order_ = 0;  // of creation, which the frame's phases follow
+    std::uint32_t kinds_ = 0;
 };
 
 // Creates a weak handle to a component or object.

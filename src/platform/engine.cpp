@@ -95,6 +95,7 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Vector3 position, SceneOb
 }
 
 void Engine::OnComponentAdded(Component& c) {
+    c.order_ = nextOrder_++;
     behaviours_.push_back(&c);
     if (building_ > 0) {
         buildQueue_.push_back(&c);
@@ -253,26 +254,54 @@ void Engine::CollectGarbage() {
     garbage_ = false;
     auto dead = [](Component* c) { return c->IsDestroyed(); };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) std::erase_if(*list, dead);
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
                          pendingStarts_.end());
     buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead), buildQueue_.end());
     for (auto& o : objects_) {
         auto& cs = o->components_;
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->IsDestroyed(); }), cs.end());
+        if (std::erase_if(cs, [](auto& c) { return c->IsDestroyed(); }) == 0) continue;
+        o->kinds_ = 0;
+        for (auto& c : cs) o->kinds_ |= c->kinds_;
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->IsDestroyed(); }),
                    objects_.end());
 }
 
 void Engine::RunStarts() {
+    std::vector<Component*> started;
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled() || c->destroyRequested_) continue;
         c->started_ = true;
+        started.push_back(c);
         c->Start();
     }
     pendingStarts_.clear();
+    if (started.empty()) return;
+    // Only started components take part in the phases; each list stays in order of creation.
+    auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    std::sort(started.begin(), started.end(), byOrder);
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
+        const auto middle = static_cast<std::ptrdiff_t>(list->size());
+        list->insert(list->end(), started.begin(), started.end());
+        std::inplace_merge(list->begin(), list->begin() + middle, list->end(), byOrder);
+    }
+}
+
+template <class Step>
+void Engine::RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step step) {
+    // Components made during the phase wait for the next frame (they have not started anyway).
+    const std::size_t n = list.size();
+    bool unused = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c->enabled_ || c->IsDestroyed() || !c->object_->ActiveInHierarchy()) continue;
+        step(*c);
+        unused = unused || (c->unusedPhases_ & phase);
+    }
+    if (unused) std::erase_if(list, [phase](Component* c) { return (c->unusedPhases_ & phase) != 0; });
 }
 
 void Engine::RunFixedSteps() {
@@ -283,11 +312,7 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= kFixedStep;
         fixedTime_ += kFixedStep;
         inFixedStep_ = true;
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
+        RunPhase(fixedUpdates_, Component::kPhaseFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         RunSystems(EnginePhase::FixedStep);
         inFixedStep_ = false;
     }
@@ -310,18 +335,10 @@ void Engine::Tick(double dt) {
     RunStarts();
     RunFixedSteps();
 
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunPhase(updates_, Component::kPhaseUpdate, [](Component& c) { c.Update(); });
     scheduler_.Step(time_, unscaledTime_, frameCount_);
     RunSystems(EnginePhase::Tweens);
-    n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    RunPhase(lateUpdates_, Component::kPhaseLateUpdate, [](Component& c) { c.LateUpdate(); });
     Sweep();
     inFrame_ = false;  // scene changes below build at once
     scenes_.ApplyPending();

@@ -130,10 +130,15 @@ private:
     void Sweep();
     void DestroyTree(SceneObject* o, std::vector<SceneObject*>& doomed);
     void RunSystems(EnginePhase phase);
+    template <class Step>
+    void RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step step);
     void CollectGarbage();
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;
+    // Per phase, the started components (in order of creation) that may have that step, less
+    // those whose type turned out to have none.
+    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> buildQueue_;
     std::vector<SceneObject*> pendingDestroy_;
@@ -141,6 +146,7 @@ private:
     bool garbage_ = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     int building_ = 0;
+    std::uint64_t nextOrder_ = 0;
     SceneHandle buildScene_ = -1;
 
     double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;

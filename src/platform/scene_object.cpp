@@ -36,6 +36,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
+    kinds_ |= component->Kinds();
     engine_.OnComponentAdded(*component);
 }
 

@@ -2,6 +2,7 @@
 // A named object in a scene: a transform, an active flag, a tag and the components it owns.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace pelorin {
 class Engine;
 
 using SceneHandle = int;
+
+// Engine types that declare their own kind bit are looked up by mask (see PELORIN_COMPONENT_KIND).
+template <class T>
+concept HasKind = requires { T::kKind; typename T::KindOwner; } && std::is_same_v<typename T::KindOwner, T>;
 
 class SceneObject : public Object, public std::enable_shared_from_this<SceneObject> {
 public:
@@ -59,19 +64,38 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (HasKind<T>) {
+            if (!(kinds_ & T::kKind)) return nullptr;
+            for (auto& c : components_)
+                if ((c->Kinds() & T::kKind) && !c->IsDestroyed()) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (!c->IsDestroyed())
+                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        AppendComponents<T>(out);
         return out;
     }
+    // Adds this object's live components of type T to `out`, in order.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        if constexpr (HasKind<T>) {
+            if (!(kinds_ & T::kKind)) return;
+            for (auto& c : components_)
+                if ((c->Kinds() & T::kKind) && !c->IsDestroyed()) out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (auto& c : components_)
+                if (!c->IsDestroyed())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    // Every kind bit of the components held (a superset until destroyed ones are swept).
+    std::uint32_t ComponentKinds() const { return kinds_; }
     // Depth first, this object first; inactive objects only when asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -104,9 +128,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        AppendComponents<T>(out);
         for (SceneObject* child : transform_.children_)
             child->CollectInChildren<T>(out, includeInactive);
     }
@@ -124,6 +146,7 @@ private:
     SceneHandle scene_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::uint32_t kinds_ = 0;
 };
 
 }  // namespace pelorin

@@ -418,21 +418,28 @@ void SqlitePreferences::SetString(const std::string& key, const std::string& val
 }
 
 bool SqlitePreferences::HasKey(const std::string& key) const {
+    // Some keys are asked for every frame; a key once found stays until this store deletes it.
+    if (present_.count(key)) return true;
     sqlite3_stmt* s = impl_->hasStmt;
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bool found = sqlite3_step(s) == SQLITE_ROW;
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    if (found) present_.insert(key);
     return found;
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
+    present_.erase(key);
     sqlite3_stmt* s = impl_->deleteStmt;
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     impl_->Run(s);
 }
 
-void SqlitePreferences::DeleteAll() { impl_->Run(impl_->deleteAllStmt); }
+void SqlitePreferences::DeleteAll() {
+    present_.clear();
+    impl_->Run(impl_->deleteAllStmt);
+}
 
 void SqlitePreferences::BeginTransaction() { impl_->Begin(); }
 

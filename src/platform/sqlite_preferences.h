@@ -5,6 +5,7 @@
 // game pauses or quits.
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "platform/preferences.h"
 
@@ -42,6 +43,7 @@ private:
     explicit SqlitePreferences(std::string path);
     std::string path_;
     std::unique_ptr<Impl> impl_;
+    mutable std::unordered_set<std::string> present_;  // keys HasKey has found
 };
 
 // $XDG_DATA_HOME/pelorin, else ~/.local/share/pelorin.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "backends/sdl/band_workers.h"
@@ -339,6 +341,60 @@ TEST_F(RenderTest, UnchangedLabelsAndStillSpritesAreNotDrawnAgainEachFrame) {
     int moving = render->Sprites()->Rasterized();
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(render->Sprites()->Rasterized(), moving + 1) << "a size held still is drawn exactly, once";
+}
+
+TEST_F(RenderTest, KeptBottomLayersDrawTheSameAsAWholeRedrawWhilePanelsOpenFadeMoveAndClose) {
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    auto* render = world_.GetEngine().FindSystem<SdlRenderSystem>();
+    auto sprite = [](const char* name, Vector3 at, Vector2 size, int order) -> SpriteRenderer& {
+        auto& s = SceneObject::Create(name)->AddComponent<SpriteRenderer>();
+        s.sprite = name;
+        s.size = size;
+        s.sortingOrder = order;
+        s.GetTransform().SetPosition(at);
+        return s;
+    };
+    SpriteRenderer& background = sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
+    for (int i = 0; i < 4; ++i) sprite("cell", {-2.0f + i * 1.3f, -2, 0}, {1.2f, 1.2f}, 0);
+    SpriteRenderer& flyer = sprite("plane_02", {-3, 2, 0}, {1, 1}, 5);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Box(canvas, "Bar", {0, 1180, 720, 100}).GetObject().AddComponent<Image>().sprite = "hud_top_bar";
+    RectTransform& panel = Box(canvas, "Panel", {60, 300, 600, 700});
+    panel.GetObject().AddComponent<Image>().color = {0.1f, 0.1f, 0.2f, 0.9f};
+    auto& fade = panel.GetObject().AddComponent<GroupOpacity>();
+    RectTransform& knob = Box(&panel.GetObject(), "Knob", {20, 20, 120, 120});
+    knob.GetObject().AddComponent<Image>().sprite = "button_round";
+    panel.GetObject().SetActive(false);
+
+    std::size_t mostKept = 0;
+    int rowsCopied = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame % 4 == 0) flyer.GetTransform().SetPosition({-3 + frame * 0.1f, 2, 0});  // moves now and then
+        if (frame == 8) panel.GetObject().SetActive(true);                               // opens
+        if (frame >= 8 && frame < 16) fade.alpha = (frame - 7) / 8.0f;                     // fades in
+        if (frame >= 16 && frame < 24) knob.SetAnchoredPosition({20.0f + (frame - 16) * 30, 20});  // slides
+        if (frame == 26) background.color = {0.8f, 0.9f, 1, 1};  // the bottom layer itself changes
+        if (frame == 30) panel.GetObject().SetActive(false);      // closes
+        world_.Step();
+        host.DrawNow();
+        mostKept = std::max(mostKept, render->Layers().KeptOps());
+        rowsCopied += render->Layers().RowsCopied();
+        std::string kept = (dir_ / "kept.png").string(), whole = (dir_ / "whole.png").string(), error;
+        ASSERT_TRUE(host.SaveScreenshot(kept, error)) << error;
+        render->SetKeepStaticLayers(false);
+        host.DrawNow();
+        render->SetKeepStaticLayers(true);
+        ASSERT_TRUE(host.SaveScreenshot(whole, error)) << error;
+        std::ifstream a(kept, std::ios::binary), b(whole, std::ios::binary);
+        std::string pa((std::istreambuf_iterator<char>(a)), {}), pb((std::istreambuf_iterator<char>(b)), {});
+        ASSERT_FALSE(pa.empty());
+        ASSERT_EQ(pa, pb) << "the kept layers differ from a whole redraw";
+    }
+    EXPECT_GE(mostKept, 6u) << "the background, the cells and the plane when still are kept";
+    EXPECT_GT(rowsCopied, 0);
 }
 
 TEST(RenderMeshes, PerspectiveCameraShowsMeshesInFrontOnly) {

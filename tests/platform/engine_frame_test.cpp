@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine_system.h"
 #include "testkit/lifecycle_probe.h"
@@ -180,6 +183,75 @@ TEST(EngineFrame, PauseHandlerMayDestroyAndCreate) {
     w.Step();
     EXPECT_EQ(j.Count("a.OnDestroy"), 1);
     EXPECT_EQ(j.Count("made.Start"), 1);
+}
+
+}  // namespace
+}  // namespace pelorin
+
+namespace pelorin {
+namespace {
+
+// Updates in creation order, whatever order they started in, and the phases keep step with
+// enabling, disabling, deactivating and destroying done in the middle of a phase.
+struct Ticker : Component {
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onUpdate;
+    void Update() override {
+        log->push_back(name);
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { log->push_back(name + ".late"); }
+};
+
+TEST(EngineFrame, PhaseListsFollowCreationOrderAndChangesMadeMidPhase) {
+    testing::TestWorld world;
+    std::vector<std::string> log;
+    auto make = [&](const std::string& name, SceneObject* parent = nullptr) -> Ticker& {
+        auto& t = SceneObject::Create(name, parent)->AddComponent<Ticker>();
+        t.name = name;
+        t.log = &log;
+        return t;
+    };
+    Ticker& a = make("a");
+    SceneObject* late = SceneObject::Create("late");
+    late->SetActive(false);
+    Ticker& b = make("b", late);  // made second, starts after c
+    Ticker& c = make("c");
+    SceneObject::Create("plain")->AddComponent<RoutineHost>();  // no steps of its own
+    world.Step();
+    EXPECT_EQ(log, (Lines{"a", "c", "a.late", "c.late"}));
+
+    late->SetActive(true);
+    log.clear();
+    world.Step();
+    EXPECT_EQ(log, (Lines{"a", "b", "c", "a.late", "b.late", "c.late"}));
+
+    // a turns b off and c on again within one phase: b misses this update, c (later) gets it.
+    c.SetEnabled(false);
+    a.onUpdate = [&] {
+        b.SetEnabled(false);
+        c.SetEnabled(true);
+    };
+    log.clear();
+    world.Step();
+    EXPECT_EQ(log, (Lines{"a", "c", "a.late", "c.late"}));
+
+    // b back on; a deactivates b's object mid-phase (b stops at once) and destroys c (at the
+    // frame's end: c finishes this frame and is gone from the next).
+    b.SetEnabled(true);
+    a.onUpdate = [&] {
+        Destroy(&c.GetObject());
+        late->SetActive(false);
+    };
+    log.clear();
+    world.Step();
+    EXPECT_EQ(log, (Lines{"a", "c", "a.late", "c.late"}));
+    a.onUpdate = nullptr;
+    late->SetActive(true);
+    log.clear();
+    world.Step();
+    EXPECT_EQ(log, (Lines{"a", "b", "a.late", "b.late"}));
 }
 
 }  // namespace

@@ -165,6 +165,42 @@ TEST(UiEvents, TopmostHitTakesThePress) {
     }
 }
 
+TEST(UiEvents, HoverFollowsAMoveWithoutAPressAndAPanelOpeningUnderAStillPointer) {
+    UiFixture f;
+    SceneObject* canvas = f.MakeCanvas(0);
+    Button& play = f.MakeButton("play", canvas, {360, 640});
+    f.world.Step();
+    EXPECT_EQ(f.Ui().HoveredObject(), nullptr);
+
+    // The pointer glides over the button and off again, never pressed.
+    f.In().SetPointerPosition({360, 640});
+    f.world.Step();
+    EXPECT_EQ(f.Ui().HoveredObject(), &play.GetObject());
+    EXPECT_TRUE(UiEventSystem::PointerOverUI());
+    EXPECT_FALSE(play.IsPressed());
+    f.In().SetPointerPosition({20, 20});
+    f.world.Step();
+    EXPECT_EQ(f.Ui().HoveredObject(), nullptr);
+
+    // A still pointer: a panel opens under it, then closes, with no pointer event at all.
+    SceneObject* panel = f.MakeRect("panel", canvas, {100, 100}, {300, 300});
+    panel->AddComponent<Image>();
+    f.world.Step();
+    EXPECT_EQ(f.Ui().HoveredObject(), panel);
+    panel->SetActive(false);
+    f.world.Step();
+    EXPECT_EQ(f.Ui().HoveredObject(), nullptr);
+
+    // A held button that slides from under the still pointer stops looking pressed.
+    f.Press({360, 640});
+    EXPECT_TRUE(play.IsPressed());
+    play.GetObject().GetComponent<RectTransform>()->SetAnchoredPosition({600, 200});
+    f.world.Step();
+    EXPECT_FALSE(play.IsPressed());
+    f.Release({360, 640});
+    EXPECT_TRUE(f.clicks.empty());
+}
+
 TEST(UiEvents, ReleaseOnAnotherButtonDoesNotClick) {
     UiFixture f;
     SceneObject* canvas = f.MakeCanvas(0);

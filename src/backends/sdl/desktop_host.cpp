@@ -44,7 +44,9 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
         target.renderers = bandRenderers_;
         target.width = surface_->w;
         target.height = surface_->h;
+        target.surface = surface_;
     }
+    target.spriteCacheDir = options_.spriteCacheDir;
     render_->Attach(target, options_.dataDir);
     render_->SetDrawEveryFrame(options_.window);
     if (window_)

@@ -20,6 +20,7 @@ struct HostOptions {
     bool vsync = true;
     std::string dataDir = "data";  // art and fonts
     std::string screenshotDir;     // where F12 puts its pictures
+    std::string spriteCacheDir;    // drawn sprites kept between runs (SpriteDiskCache); none when empty
     std::string title = "Pelorin";
     int bands = 0;  // offscreen: rows drawn side by side on this many threads; 0: up to two, as the machine has
 };

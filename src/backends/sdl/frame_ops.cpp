@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "backends/sdl/texture_set.h"
 
@@ -92,11 +93,50 @@ std::vector<int> FrameOps::Split(int height, int parts) const {
     return first;
 }
 
-void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const TextureSet& textures) const {
+bool FrameOps::Op::SameAs(const Op& o) const {
+    auto rect = [](const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+    return kind == o.kind && flip == o.flip && color.r == o.color.r && color.g == o.color.g &&
+           color.b == o.color.b && color.a == o.color.a && texture == o.texture && rect(src, o.src) &&
+           dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle &&
+           vertexCount == o.vertexCount && indexCount == o.indexCount;
+}
+
+std::size_t FrameOps::SamePrefix(const FrameOps& other) const {
+    std::size_t n = std::min(ops_.size(), other.ops_.size()), i = 0;
+    for (; i < n; ++i) {
+        const Op &a = ops_[i], &b = other.ops_[i];
+        if (!a.SameAs(b)) break;
+        if (a.kind != Kind::Triangles) continue;
+        auto same = [](auto* x, auto* y, int count) { return count == 0 || std::memcmp(x, y, sizeof *x * count) == 0; };
+        if (!same(vertices_.data() + a.firstVertex, other.vertices_.data() + b.firstVertex, a.vertexCount) ||
+            !same(indices_.data() + a.firstIndex, other.indices_.data() + b.firstIndex, a.indexCount))
+            break;
+    }
+    return i;
+}
+
+FrameOps FrameOps::Prefix(std::size_t count) const {
+    FrameOps out;
+    out.ops_.assign(ops_.begin(), ops_.begin() + std::min(count, ops_.size()));
+    out.vertices_ = vertices_;
+    out.indices_ = indices_;
+    return out;
+}
+
+bool FrameOps::Uses(SDL_Texture* texture) const {
+    for (const Op& op : ops_)
+        if (op.texture == texture) return true;
+    return false;
+}
+
+void FrameOps::Play(SDL_Renderer* r, int index, int firstRow, int endRow, const TextureSet& textures,
+                    std::size_t from, std::size_t to) const {
     // Every band's renderer sees the whole picture, clipped to its rows.
     SDL_Rect rows{0, firstRow, 1 << 15, endRow - firstRow};
     SDL_RenderSetClipRect(r, &rows);
-    for (const Op& op : ops_) {
+    to = std::min(to, ops_.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const Op& op = ops_[i];
         if (op.bottom < firstRow || op.top > endRow) continue;  // wholly in another band
         SDL_Texture* t = textures.On(op.texture, index);
         if (op.texture && !t) continue;

@@ -20,8 +20,14 @@ public:
     std::size_t Size() const { return ops_.size(); }
 
     // Plays the rows from `firstRow` up to `endRow` of the frame on `renderer`, with the textures
-    // of renderer `index` of `textures`.
-    void Play(SDL_Renderer* renderer, int index, int firstRow, int endRow, const TextureSet& textures) const;
+    // of renderer `index` of `textures`: the ops from `from` up to `to` (all by default).
+    void Play(SDL_Renderer* renderer, int index, int firstRow, int endRow, const TextureSet& textures,
+              std::size_t from = 0, std::size_t to = static_cast<std::size_t>(-1)) const;
+    // How many leading ops draw exactly the same in both.
+    std::size_t SamePrefix(const FrameOps& other) const;
+    // The first `count` ops.
+    FrameOps Prefix(std::size_t count) const;
+    bool Uses(SDL_Texture* texture) const;
     // Where to cut `height` rows into `parts` bands of about equal work, judged by the area
     // each piece of drawing covers: the first row of each band.
     std::vector<int> Split(int height, int parts) const;
@@ -40,6 +46,7 @@ private:
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         float top = 0, bottom = 0;  // the output rows it may touch
         float cost = 0;             // about how much work it is, for sharing the rows out
+        bool SameAs(const Op& o) const;
     };
     std::vector<Op> ops_;
     std::vector<SDL_Vertex> vertices_;

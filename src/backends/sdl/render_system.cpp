@@ -33,7 +33,8 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     SDL_HasMMX();  // the blitters' look at the processor, made once before any band thread runs
     fonts_ = std::make_unique<FontLibrary>(dataDir);
     textures_ = std::make_unique<TextureSet>(target_.renderers);
-    sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string());
+    sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string(),
+                                             target.spriteCacheDir);
     texts_ = std::make_unique<TextRenderer>(*textures_, *fonts_);
     if (target_.renderers.size() > 1)
         workers_ = std::make_unique<BandWorkers>(static_cast<int>(target_.renderers.size()) - 1, startBandThread_);
@@ -41,6 +42,7 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
 
 void SdlRenderSystem::Detach() {
     workers_.reset();
+    layers_.Reset();
     texts_.reset();
     sprites_.reset();
     textures_.reset();
@@ -77,6 +79,10 @@ void SdlRenderSystem::DrawFrame() {
     UiPainter::Draw(dc, engine_, scene);
     stats_ = dc.Stats();
 
+    if (keepLayers_)
+        layers_.Begin(ops_, target_.surface, textures_->TakeDestroyed());
+    else
+        layers_.NoteDestroyed(textures_->TakeDestroyed());
     Play(outW, outH);
     sprites_->EndFrame();
     texts_->EndFrame();
@@ -92,7 +98,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars beside the picture
             SDL_RenderClear(r);
         }
-        ops_.Play(r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
+        if (keepLayers_)
+            layers_.PlayBand(ops_, r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
+        else
+            ops_.Play(r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
         return;
     }
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
@@ -100,7 +109,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
     std::vector<int> first = ops_.Split(outH, bands);
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     workers_->Run([&](int band) {
-        if (band < static_cast<int>(first.size()))
+        if (band >= static_cast<int>(first.size())) return;
+        if (keepLayers_)
+            layers_.PlayBand(ops_, rs[band], band, first[band], end(band), *textures_);
+        else
             ops_.Play(rs[band], band, first[band], end(band), *textures_);
     });
 }

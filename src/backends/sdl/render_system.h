@@ -11,6 +11,7 @@
 #include "backends/sdl/band_workers.h"
 #include "backends/sdl/draw_context.h"
 #include "backends/sdl/frame_ops.h"
+#include "backends/sdl/static_layer_cache.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/engine_system.h"
 
@@ -28,6 +29,8 @@ struct RenderTarget {
     // One, or several software renderers drawing the same picture, each a band of its rows.
     std::vector<SDL_Renderer*> renderers;
     int width = 0, height = 0;  // the whole output; 0 asks the renderer (a window resizes)
+    std::string spriteCacheDir;  // drawn sprites kept between runs; none when empty
+    SDL_Surface* surface = nullptr;  // the pixels all renderers draw on, for a software frame
 };
 
 class SdlRenderSystem : public EngineSystem {
@@ -46,6 +49,10 @@ public:
     }
     // Off: frames are only drawn by DrawFrame() (a headless run draws its last frame only).
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
+    // Off: every frame is drawn whole, and the kept bottom layers are left as they are (tests
+    // compare the two).
+    void SetKeepStaticLayers(bool on) { keepLayers_ = on; }
+    const StaticLayerCache& Layers() const { return layers_; }
 
     void OnPhase(EnginePhase phase) override;
     void DrawFrame();
@@ -63,6 +70,8 @@ private:
     Engine& engine_;
     RenderTarget target_;
     bool everyFrame_ = true;
+    bool keepLayers_ = true;
+    StaticLayerCache layers_;
     bool software_ = false;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureSet> textures_;

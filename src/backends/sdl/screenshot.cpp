@@ -1,10 +1,11 @@
 #include "backends/sdl/screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <ctime>
 #include <filesystem>
+
+#include "backends/sdl/png_writer.h"
 
 namespace pelorin {
 
@@ -45,11 +46,7 @@ bool Screenshot::SaveSurface(SDL_Surface* surface, const std::string& path, std:
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) {
-        error = std::string("cannot write ") + path + ": " + IMG_GetError();
-        std::filesystem::remove(path, ec);
-    }
+    bool ok = PngWriter::WriteRgb(path, static_cast<const unsigned char*>(s->pixels), s->w, s->h, s->pitch, error);
     if (s != surface) SDL_FreeSurface(s);
     return ok;
 }

@@ -163,7 +163,8 @@ SDL_Surface* TurnSurface(SDL_Surface* src, double degrees) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(TextureSet& textures, std::string artDir) : textures_(textures), artDir_(std::move(artDir)) {
+SpriteCache::SpriteCache(TextureSet& textures, std::string artDir, std::string diskCacheDir)
+    : textures_(textures), artDir_(std::move(artDir)), disk_(std::move(diskCacheDir)) {
     if (SDL_Surface* s = NewSurface(1, 1)) {
         Fill(s, [](int, int) { return 0xFFFFFFFFu; });
         white_ = textures_.Make(s);
@@ -222,11 +223,13 @@ SDL_Surface* SpriteCache::Rasterize(const std::string& name, int width, int heig
     width = std::clamp(width, 1, kMaximumSide);
     height = std::clamp(height, 1, kMaximumSide);
     std::string svg = Resized(src.svg, src.size.x, src.size.y, width, height);
+    if (SDL_Surface* kept = disk_.Load(svg, width, height)) return kept;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s && reported_.insert(name).second)
         Log::Warning("Sprite " + name + " cannot be drawn: " + IMG_GetError());
+    disk_.Store(svg, width, height, s);
     return s;
 }
 

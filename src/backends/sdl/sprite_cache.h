@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "backends/sdl/sprite_disk_cache.h"
 #include "platform/math.h"
 
 struct SDL_Texture;
@@ -29,7 +30,8 @@ struct SpriteImage {
 
 class SpriteCache {
 public:
-    SpriteCache(TextureSet& textures, std::string artDir);
+    // `diskCacheDir`: where drawn pictures are kept between runs (none when empty).
+    SpriteCache(TextureSet& textures, std::string artDir, std::string diskCacheDir = {});
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -58,6 +60,7 @@ public:
     void EndFrame();
     int Rasterized() const { return rasterized_; }
     std::size_t TextureCount() const;
+    const SpriteDiskCache& Disk() const { return disk_; }
 
 private:
     struct Source {
@@ -88,6 +91,7 @@ private:
 
     TextureSet& textures_;
     std::string artDir_;
+    SpriteDiskCache disk_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> entries_;
     std::unordered_map<SDL_Texture*, Entry*> byTexture_;

@@ -68,6 +68,7 @@ void TextureSet::Destroy(SDL_Texture* texture) {
     for (SDL_Texture* t : it->second) SDL_DestroyTexture(t);
     twins_.erase(it);
     SDL_DestroyTexture(texture);
+    destroyed_.push_back(texture);
 }
 
 SDL_Texture* TextureSet::On(SDL_Texture* texture, int index) const {

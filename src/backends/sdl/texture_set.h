@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pelorin {
@@ -24,10 +25,13 @@ public:
     SDL_Texture* On(SDL_Texture* texture, int index) const;
     int Count() const { return static_cast<int>(renderers_.size()); }
     std::size_t Live() const { return twins_.size(); }
+    // The textures destroyed since the last call (their addresses may come back for new ones).
+    std::vector<SDL_Texture*> TakeDestroyed() { return std::exchange(destroyed_, {}); }
 
 private:
     std::vector<SDL_Renderer*> renderers_;
     std::unordered_map<SDL_Texture*, std::vector<SDL_Texture*>> twins_;  // the others, by renderer 1..
+    std::vector<SDL_Texture*> destroyed_;
 };
 
 }  // namespace pelorin

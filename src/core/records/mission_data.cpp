@@ -2,10 +2,13 @@
 
 namespace pelorin {
 
-MissionData::MissionProperty MissionData::GetMissionProperty(int level) const {
+MissionData::MissionProperty MissionData::GetMissionProperty(int level) const { return MissionPropertyAt(level); }
+
+const MissionData::MissionProperty& MissionData::MissionPropertyAt(int level) const {
+    static const MissionProperty none{};
     for (const auto& p : _MissionProperties)
         if (p.Level == level) return p;
-    return MissionProperty{};
+    return none;
 }
 
 }  // namespace pelorin

@@ -28,6 +28,8 @@ public:
     MissionEnums::MissionId GetId() const { return _MissionId; }
     // A copy of the first stage `level`; without one, a stage of Level -1, zeros and no rewards.
     MissionProperty GetMissionProperty(int level) const;
+    // The same without the copy (for checks made every frame); the empty stage when there is none.
+    const MissionProperty& MissionPropertyAt(int level) const;
     int GetStageCount() const { return static_cast<int>(_MissionProperties.size()); }
 };
 

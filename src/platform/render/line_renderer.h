@@ -10,7 +10,8 @@
 namespace pelorin {
 
 class LineRenderer : public Component {
-public:
+    PELORIN_COMPONENT_KIND(LineRenderer)
+
     std::vector<Vector3> points;
     bool loop = false;
     bool worldSpace = false;

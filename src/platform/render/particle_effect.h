@@ -28,7 +28,8 @@ enum class EmitShape {
 };
 
 class ParticleEffect : public Component {
-public:
+    PELORIN_COMPONENT_KIND(ParticleEffect)
+
     Color startColor = Color::White();
     int burstCount = 10;        // emitted at the start of each cycle
     float emissionRate = 0;     // per second while emitting: trails

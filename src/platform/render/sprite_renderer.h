@@ -9,7 +9,8 @@
 namespace pelorin {
 
 class SpriteRenderer : public Component {
-public:
+    PELORIN_COMPONENT_KIND(SpriteRenderer)
+
     std::string sprite;
     Color color = Color::White();
     int sortingOrder = 0;          // higher draws over lower

@@ -9,7 +9,8 @@
 namespace pelorin {
 
 class WorldText : public Component {
-public:
+    PELORIN_COMPONENT_KIND(WorldText)
+
     std::string text;
     std::string font = "default";
     float size = 0.5f;  // line height in world units before the transform's scale

@@ -15,7 +15,8 @@ namespace pelorin {
 enum class ButtonState { Normal, Pressed, Disabled };
 
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+    PELORIN_COMPONENT_KIND(Button)
+
     bool interactable = true;
     UiEvent onClick;
     // Pictures the backend shows on the target graphic (its own Image when unset) by state;

@@ -10,7 +10,8 @@
 namespace pelorin {
 
 class Canvas : public Component {
-public:
+    PELORIN_COMPONENT_KIND(Canvas)
+
     int sortingOrder = 0;
     bool overrideSorting = false;
     Vector2 referenceSize{720, 1280};

@@ -9,7 +9,8 @@ namespace pelorin {
 class RectTransform;
 
 class Graphic : public Component {
-public:
+    PELORIN_COMPONENT_KIND(Graphic)
+
     Color color = Color::White();
     bool raycastTarget = true;  // takes pointer hits (and hides what lies below from them)
 

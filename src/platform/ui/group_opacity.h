@@ -8,7 +8,8 @@
 namespace pelorin {
 
 class GroupOpacity : public Component {
-public:
+    PELORIN_COMPONENT_KIND(GroupOpacity)
+
     float alpha = 1;
     bool interactable = true;
     bool blocksHits = true;

@@ -10,7 +10,8 @@ namespace pelorin {
 enum class ImageFill { None, Horizontal, Vertical, Radial };
 
 class Image : public Graphic {
-public:
+    PELORIN_COMPONENT_KIND(Image)
+
     std::string sprite;
     ImageFill fillMethod = ImageFill::None;
     float fillAmount = 1;  // read through Fill(), which keeps it in 0..1

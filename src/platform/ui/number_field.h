@@ -9,7 +9,8 @@
 namespace pelorin {
 
 class NumberField : public Graphic {
-public:
+    PELORIN_COMPONENT_KIND(NumberField)
+
     std::string text;
     Color textColor = Color::Black();
     std::string background;  // sprite name; empty draws no background

@@ -11,7 +11,8 @@
 namespace pelorin {
 
 class RectTransform : public Component {
-public:
+    PELORIN_COMPONENT_KIND(RectTransform)
+
     Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100};  // size beyond the anchors' span (the size when anchors meet)

@@ -8,7 +8,8 @@
 namespace pelorin {
 
 class Slider : public Component {
-public:
+    PELORIN_COMPONENT_KIND(Slider)
+
     bool interactable = true;
     Ref<RectTransform> fillRect;
 

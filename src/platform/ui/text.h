@@ -8,7 +8,8 @@
 namespace pelorin {
 
 class Text : public Graphic {
-public:
+    PELORIN_COMPONENT_KIND(Text)
+
     std::string text;
     std::string font = "default";
     float fontSize = 32;  // layout units

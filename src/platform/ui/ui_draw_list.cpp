@@ -18,20 +18,34 @@ struct Walker {
 
     void Visit(SceneObject& o, RectFrame frame, float alpha, bool hits, bool isRoot) {
         if (o.IsDestroyed() || !o.ActiveSelf()) return;
+        // Kind bits, not casts: this runs for every interface object.
+        constexpr std::uint32_t kLayout = ComponentKind::Canvas | ComponentKind::RectTransform |
+                                          ComponentKind::GroupOpacity | ComponentKind::Graphic;
+        if (!(o.ComponentKinds() & kLayout)) {  // nothing here changes its children's frames
+            for (SceneObject* child : o.GetTransform().Children()) Visit(*child, frame, alpha, hits, false);
+            return;
+        }
+        const RectTransform* rt = o.GetComponent<RectTransform>();
         if (!isRoot) {
             if (Canvas* c = o.GetComponent<Canvas>(); c && c->overrideSorting) return;  // draws on its own
-            if (const RectTransform* rt = o.GetComponent<RectTransform>()) frame = frame.Child(*rt);
+            if (rt) frame = frame.Child(*rt);
         }
-        for (GroupOpacity* g : o.GetComponents<GroupOpacity>())
-            if (g->Enabled()) {
-                alpha *= Clamp01(g->alpha);
-                hits = hits && g->blocksHits;
+        for (auto& c : o.Components())
+            if ((c->Kinds() & ComponentKind::GroupOpacity) && !c->IsDestroyed()) {
+                auto* g = static_cast<GroupOpacity*>(c.get());
+                if (g->Enabled()) {
+                    alpha *= Clamp01(g->alpha);
+                    hits = hits && g->blocksHits;
+                }
             }
-        bool laidOut = isRoot || o.GetComponent<RectTransform>();
-        if (laidOut)
-            for (Graphic* g : o.GetComponents<Graphic>())
-                if (g->Enabled())
-                    out.push_back({g, &o, canvas, frame.ScreenRect(), alpha, hits && g->raycastTarget});
+        if (isRoot || rt) {
+            const Rect screen = frame.ScreenRect();
+            for (auto& c : o.Components())
+                if ((c->Kinds() & ComponentKind::Graphic) && !c->IsDestroyed()) {
+                    auto* g = static_cast<Graphic*>(c.get());
+                    if (g->Enabled()) out.push_back({g, &o, canvas, screen, alpha, hits && g->raycastTarget});
+                }
+        }
         for (SceneObject* child : o.GetTransform().Children()) Visit(*child, frame, alpha, hits, false);
     }
 };
