@@ -28,9 +28,10 @@ using PoolId = PoolEnums::PoolId;
 
 constexpr GameActionManager::Flight DiamondFlight{PoolId::FxItem_Diamond, AudioEnums::SoundId::Diamonds, false,
                                                   0.2f, 0.2f / 3, 0.2f, 1.0f};
-// Coins arrive faster and shake the board's coin counter.
+// Coins grow in and fly faster, start as far apart as the diamonds, and shake the board's coin
+// counter.
 constexpr GameActionManager::Flight CoinFlight{PoolId::FxItem_Coins, AudioEnums::SoundId::Coins, true,
-                                               0.1f, 0.1f / 3, 0.1f, 0.5f};
+                                               0.1f, 0.2f / 3, 0.1f, 0.5f};
 
 }  // namespace
 
