@@ -12,12 +12,14 @@
 #include "core/records/item_node_data.h"
 #include "core/records/item_node_image.h"
 #include "board/node_component.h"
+#include "core/entry/message_manager_extension.h"
 #include "core/entry/mission_manager_extension.h"
 #include "core/entry/super_merge_manager_extension.h"
 #include "core/entry/unlock_manager_extension.h"
 #include "core/contains.h"
 #include "core/durations.h"
 #include "core/game_config.h"
+#include "localization/application_language.h"
 #include "persistence/tutorial_manager_extension.h"
 #include "persistence/player_data.h"
 #include "platform/log.h"
@@ -32,6 +34,12 @@ constexpr float kDragThreshold = 0.1f;  // world units the pointer must move bef
 constexpr float kMergeSpread = 1.0f;    // how far the two planes part before they meet
 
 Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
+
+// Inside the flight line's drop rectangle, free slot or not.
+bool OverFlightLine(const GameManager& board, Vector3 p) {
+    return std::abs(p.x - board._PositionLine.x) < board._WidthLine / 2 &&
+           std::abs(p.y - board._PositionLine.y) < board._HeightLine / 2;
+}
 
 void ReportHowToPlay(const Component* anchor) {
     TutorialManagerExtension::PostCompletedTutorial(anchor, TutorialEnums::TutorialId::HowToPlayGame);
@@ -197,6 +205,8 @@ void GameManager::Drop() {
             }
             if (flying && !copy) PoolExtension::SetPool(PoolEnums::PoolId::BaseItemMoving, flying);
             PlaySound(AudioEnums::SoundId::Backward);
+        } else if (_IsInteractGame && _NumberBaseActive >= _MaxBaseActive && OverFlightLine(*this, _SetPosition)) {
+            MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_no_more_runway);
         }
         MoveBack(*node);
     } else {

@@ -8,7 +8,7 @@
 
 namespace pelorin {
 
-const std::array<ApplicationLanguage::TextField, 60> ApplicationLanguage::TextFields{{
+const std::array<ApplicationLanguage::TextField, 61> ApplicationLanguage::TextFields{{
     {"Text_description_no_more_ads", &ApplicationLanguage::Text_description_no_more_ads},
     {"Text_description_no_more_park", &ApplicationLanguage::Text_description_no_more_park},
     {"Text_description_discount_shop", &ApplicationLanguage::Text_description_discount_shop},
@@ -69,6 +69,7 @@ const std::array<ApplicationLanguage::TextField, 60> ApplicationLanguage::TextFi
     {"Text_label_claim", &ApplicationLanguage::Text_label_claim},
     {"Text_description_mission_unlock", &ApplicationLanguage::Text_description_mission_unlock},
     {"Text_label_mission_done", &ApplicationLanguage::Text_label_mission_done},
+    {"Text_description_no_more_runway", &ApplicationLanguage::Text_description_no_more_runway},
 }};
 
 namespace {
