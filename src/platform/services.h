@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/ui/text_measure.h"
 
 namespace pelorin {
 
@@ -17,6 +18,7 @@ struct Services {
     Random random;
     Resources resources;
     Screen screen;
+    TextMeasure::Function measureText;  // installed by the backend that draws texts
 };
 
 }  // namespace pelorin
