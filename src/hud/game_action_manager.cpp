@@ -11,6 +11,7 @@
 #include "core/ids/equipment_enums.h"
 #include "core/entry/equipment_manager_extension.h"
 #include "core/entry/game_action_manager_extension.h"
+#include "hud/level_up_banner.h"
 #include "hud/ui_game_manager.h"
 #include "shell/application_manager.h"
 #include "persistence/helper.h"
@@ -59,10 +60,13 @@ void GameActionManager::LevelUp() {
     if (UIGameManager* hud = UIGameManager::InstanceAwake()) hud->UpdateTextLevel();
     if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->LoadLevelParameter();
     if (GameManager* board = GameManager::InstanceAwake()) {
+        const int cells = board->_MaxNodeActive, slots = board->_MaxBaseActive;
         board->InstanceBaseActive();
         board->InstanceBase();
         board->UpdateBaseActiveForEarning();
         board->UpdateFreeList();
+        if (LevelUpBanner* banner = LevelUpBanner::Instance.Get())
+            banner->Show(PlayerData::Level, cells, board->_MaxNodeActive, slots, board->_MaxBaseActive);
     }
 }
 
