@@ -77,14 +77,14 @@ void BuildLevelUpBanner() {
     SceneObject* canvas = SceneObject::Create("LevelUpCanvas");
     canvas->AddComponent<Canvas>().sortingOrder = 5;
     auto& banner = canvas->AddComponent<LevelUpBanner>();
-    SceneObject* root = F::Element("LevelUpBanner", canvas, {0.5f, 0.5f}, {0, 300}, {560, 190});
+    SceneObject* root = F::Element("LevelUpBanner", canvas, {0.5f, 0.5f}, {0, 300}, {560, 220});
     auto& group = root->AddComponent<GroupOpacity>();
     group.blocksHits = false;
     F::Picture(*root, "panel_bg");
-    SceneObject* title = F::Element("Level", root, {0.5f, 0.5f}, {0, 38}, {470, 70});
+    SceneObject* title = F::Element("Level", root, {0.5f, 0.5f}, {0, 50}, {470, 70});
     Text& level = F::Label(*title, "", 50, {0.85f, 0.45f, 0.05f, 1});
     level.font = "bold";
-    SceneObject* growth = F::Element("Growth", root, {0.5f, 0.5f}, {0, -34}, {470, 80});
+    SceneObject* growth = F::Element("Growth", root, {0.5f, 0.5f}, {0, -32}, {470, 88});
     banner._TextGrowth = &F::Label(*growth, "", 27, {0.2f, 0.25f, 0.4f, 1});
     banner._TextLevel = &level;
     banner._TransformBanner = root;
