@@ -260,6 +260,8 @@ private:
         std::vector<Cell> statics;        // "ItemStatic" keys
         std::optional<Cell> moving;       // an "ItemMoving" key, with the slot count
     };
+    // Inside the flight line's drop rectangle, free slot or not.
+    bool OverFlightLine(Vector3 p) const;
     DropFacts GatherDrop(const NodeComponent& node, const NodeComponent* target) const;
     void CarryOut(DropOutcome outcome, NodeComponent& node, NodeComponent* target, DropWrites& writes);
     // The one place a drop (or a tap that calls a copy home) writes the store: the keys of one

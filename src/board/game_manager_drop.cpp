@@ -5,6 +5,8 @@
 
 #include "board/base_plane_component.h"
 #include "board/game_manager.h"
+#include "core/entry/message_manager_extension.h"
+#include "localization/application_language.h"
 #include "board/i_base_plane_moving.h"
 #include "core/records/item_node_data.h"
 #include "core/records/item_node_image.h"
@@ -53,6 +55,10 @@ void GameManager::Drop() {
     SaveDrop(writes);
 }
 
+bool GameManager::OverFlightLine(Vector3 p) const {
+    return std::abs(p.x - _PositionLine.x) < _WidthLine / 2 && std::abs(p.y - _PositionLine.y) < _HeightLine / 2;
+}
+
 DropFacts GameManager::GatherDrop(const NodeComponent& node, const NodeComponent* target) const {
     auto describe = [this](const NodeComponent& n) {
         return DropNode{n.GetId(), n.GetLevel(), n.IsBusy(), &n == _trashNode.Get()};
@@ -89,6 +95,9 @@ void GameManager::CarryOut(DropOutcome outcome, NodeComponent& node, NodeCompone
             MoveBack(node);
             break;
         case DropOutcome::Back:
+            // Dropped on a runway with every slot taken: say why it comes back.
+            if (_IsInteractGame && _NumberBaseActive >= _MaxBaseActive && OverFlightLine(_SetPosition))
+                MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_no_more_runway);
             MoveBack(node);
             break;
     }

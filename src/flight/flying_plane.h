@@ -12,6 +12,7 @@ namespace pelorin {
 struct FlyingPlane {
     IMoving* moving = nullptr;
     TweenHandle lap;
+    TweenHandle ramp;  // the lap's time scale on its way to the track's speed
     bool tracked = false;  // the flyer is an engine object, so its life can be watched
     std::weak_ptr<const void> life;
 

@@ -10,7 +10,7 @@ namespace pelorin {
 void FXCoin::Enable(Vector3 position, const std::string& value) {
     SceneObject& object = GetObject();
     if (!object.ActiveSelf()) object.SetActive(true);
-    if (WorldText* text = _TextCoins.Get()) text->text = value;
+    if (WorldText* text = _TextCoins.Get()) text->text = "+" + value;  // a gain, read at a glance
     Transform& node = GetTransform();
     node.SetPosition(position);
     Tween::Complete(node);

@@ -18,6 +18,7 @@ public:
     Ref<WorldText> _TextCoins;
     PoolEnums::PoolId _PoolId = PoolEnums::PoolId::FxRaiseGold;
 
+    // Shows `value` as a gain ("+26") rising from `position`.
     void Enable(Vector3 position, const std::string& value) override;
 };
 

@@ -66,18 +66,27 @@ void GameMovingManager::RegisterMoving(IMoving* iMoving, const ItemNodeData* ite
     Tween::Scale(node, 1.0f, Durations::DurationTimeScale).SetEase(Ease::OutBack);
 
     lap.SetTimeScale(0);
-    TweenHandle accelerate = Tween::TimeScale(lap, _Speed, Durations::DurationTimeScale).SetEase(Ease::Linear);
+    TweenHandle accelerate;
     if (indexPoint >= 0) {
+        accelerate = Tween::TimeScale(lap, _Speed, Durations::DurationTimeScale).SetEase(Ease::Linear);
         lap.GoToWaypoint(indexPoint);
     } else {
         Random& random = Engine::Current().GetServices().random;
         int count = static_cast<int>(_PositionPath.size());
         lap.GoToWaypoint(count > 0 ? random.Range(0, count) : 0);
         // The plane waits at its marker with its lap stopped, then accelerates in: the wait is
-        // in real seconds, which a delay on the stopped lap's own clock would not be.
-        accelerate.SetDelay(random.Range(0.0f, MaxJoinDelay));
+        // in real seconds, which a delay on the stopped lap's own clock would not be. The speed
+        // is the one of the moment the wait ends, so a boost switched meanwhile is not undone.
+        auto speed = [track = Ref<GameMovingManager>(this)] {
+            const GameMovingManager* t = track.Get();
+            return t ? t->_Speed : SpeedNormal;
+        };
+        accelerate = Tween::TimeScale(lap, speed, Durations::DurationTimeScale)
+                         .SetEase(Ease::Linear)
+                         .SetDelay(random.Range(0.0f, MaxJoinDelay));
     }
     _FlyingPlanes[index].lap = lap;
+    _FlyingPlanes[index].ramp = accelerate;
 
     if (_IsSpeedUp)
         iMoving->EnableFx();
@@ -104,8 +113,13 @@ void GameMovingManager::OnSpeedUp(bool on) {
             plane.moving->DisableFx();
     }
     _IsSpeedUp = on;
-    for (const FlyingPlane& plane : _FlyingPlanes)
-        Tween::TimeScale(plane.lap, _Speed, Durations::DurationTimeScale);
+    for (FlyingPlane& plane : _FlyingPlanes) {
+        // A plane still waiting to join keeps its wait; its ramp reads the new speed when it ends.
+        if (plane.ramp.IsDelayed()) continue;
+        // The latest switch wins over a join or a switch still ramping.
+        plane.ramp.Kill();
+        plane.ramp = Tween::TimeScale(plane.lap, _Speed, Durations::DurationTimeScale);
+    }
 }
 
 }  // namespace pelorin

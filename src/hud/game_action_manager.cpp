@@ -14,6 +14,7 @@
 #include "core/entry/equipment_manager_extension.h"
 #include "core/entry/game_action_manager_extension.h"
 #include "economy/coin_bonus_window.h"
+#include "hud/level_up_banner.h"
 #include "hud/ui_game_manager.h"
 #include "shell/application_manager.h"
 #include "persistence/helper.h"
@@ -31,9 +32,10 @@ using PoolId = PoolEnums::PoolId;
 
 constexpr GameActionManager::Flight DiamondFlight{PoolId::FxItem_Diamond, AudioEnums::SoundId::Diamonds, false,
                                                   0.2f, 0.2f / 3, 0.2f, 1.0f};
-// Coins arrive faster and shake the board's coin counter.
+// Coins grow in and fly faster, start as far apart as the diamonds, and shake the board's coin
+// counter.
 constexpr GameActionManager::Flight CoinFlight{PoolId::FxItem_Coins, AudioEnums::SoundId::Coins, true,
-                                               0.1f, 0.1f / 3, 0.1f, 0.5f};
+                                               0.1f, 0.2f / 3, 0.1f, 0.5f};
 
 }  // namespace
 
@@ -65,10 +67,13 @@ void GameActionManager::LevelUp() {
     if (UIGameManager* hud = UIGameManager::InstanceAwake()) hud->UpdateTextLevel();
     if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->LoadLevelParameter();
     if (GameManager* board = GameManager::InstanceAwake()) {
+        const int cells = board->_MaxNodeActive, slots = board->_MaxBaseActive;
         board->InstanceBaseActive();
         board->InstanceBase();
         board->UpdateBaseActiveForEarning();
         board->UpdateFreeList();
+        if (LevelUpBanner* banner = LevelUpBanner::Instance.Get())
+            banner->Show(PlayerData::Level, cells, board->_MaxNodeActive, slots, board->_MaxBaseActive);
     }
 }
 

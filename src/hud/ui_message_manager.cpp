@@ -1,6 +1,11 @@
 #include "hud/ui_message_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/durations.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_measure.h"
 #include "platform/tween/tween.h"
 
 namespace pelorin {
@@ -23,7 +28,16 @@ void UIMessageManager::Close() {
 }
 
 void UIMessageManager::SetMessage(const std::string& text) {
-    if (Text* label = _MessageText.Get()) label->text = text;
+    Text* label = _MessageText.Get();
+    if (!label) return;
+    label->text = text;
+    // A little slack over the measure: a window draws the label at its own pixel size.
+    Vector2 size = TextMeasure::Measure(GetObject().GetEngine(), text, label->font, label->fontSize, _MaxTextWidth);
+    size = {std::ceil(size.x * 1.04f) + 2, std::ceil(size.y * 1.04f) + 2};
+    RectTransform::Of(label->GetObject()).sizeDelta = size;
+    if (SceneObject* root = _TransformBonusHud.Get())
+        RectTransform::Of(*root).sizeDelta = {std::max(_MinSize.x, size.x + 2 * _Padding.x),
+                                              std::max(_MinSize.y, size.y + 2 * _Padding.y)};
 }
 
 }  // namespace pelorin

@@ -341,7 +341,15 @@ void Engine::Tick(double dt) {
     RunPhase(lateUpdates_, Component::kPhaseLateUpdate, [](Component& c) { c.LateUpdate(); });
     Sweep();
     inFrame_ = false;  // scene changes below build at once
-    scenes_.ApplyPending();
+    if (scenes_.ApplyPending()) {
+        Sweep();
+        // A scene loaded at the end of the frame starts before the frame is drawn, so its first
+        // picture shows it laid out (cells built, counters filled). Loads asked for here wait
+        // for the end of the next frame.
+        inFrame_ = true;
+        RunStarts();
+        inFrame_ = false;
+    }
     Sweep();
     CollectGarbage();
     RunSystems(EnginePhase::Render);

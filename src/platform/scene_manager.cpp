@@ -59,25 +59,30 @@ void SceneManager::AdvanceLoads(double unscaledDt) {
     }
 }
 
-void SceneManager::ApplyPending() {
+bool SceneManager::ApplyPending() {
+    bool loaded = false;
     // Background loads whose activation is due go in the order they were started.
     for (auto& op : async_)
         if (op->activationQueued_ && !op->done_) {
             LoadNow(op->scene_, op->mode_);
             op->progress_ = 1.0f;
             op->done_ = true;
+            loaded = true;
         }
     async_.erase(std::remove_if(async_.begin(), async_.end(), [](auto& op) { return op->done_; }),
                  async_.end());
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& p : pending) {
-        if (p.kind == Pending::Kind::Load)
+        if (p.kind == Pending::Kind::Load) {
             LoadNow(p.name, p.mode);
-        else
+            loaded = true;
+        } else {
             for (auto& l : std::vector<Loaded>(loaded_))
                 if (l.name == p.name) UnloadNow(l.handle);
+        }
     }
+    return loaded;
 }
 
 void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {

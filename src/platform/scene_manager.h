@@ -59,7 +59,8 @@ public:
 
     // Called by the frame loop.
     void AdvanceLoads(double unscaledDt);
-    void ApplyPending();
+    // Answers whether a scene was loaded.
+    bool ApplyPending();
 
 private:
     struct Loaded {

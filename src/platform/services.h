@@ -13,6 +13,7 @@
 #include "platform/sdk/java_bridge.h"
 #include "platform/sdk/rating_prompt.h"
 #include "platform/sdk/share_sheet.h"
+#include "platform/ui/text_measure.h"
 
 namespace pelorin {
 
@@ -29,6 +30,7 @@ struct Services {
     std::unique_ptr<RatingPrompt> rating = std::make_unique<OverlayRatingPrompt>();
     std::unique_ptr<EventTracker> tracker;  // none: events reach only the log
     std::unique_ptr<JavaBridge> java;       // only on Android
+    TextMeasure::Function measureText;  // installed by the backend that draws texts
 };
 
 }  // namespace pelorin

@@ -43,8 +43,9 @@ void DecorContent::Build() {
     SceneFactory::Sprite(*picture, "ghost", {0.5f, 0.5f}, L::Order::Decoration, {1, 1, 1, 0.6f});
     Patrol(*skyPlane, -3.2f, 3.2f);
 
-    SceneObject* glint = SceneFactory::Node("RunwayGlint", nullptr, {0, L::RunwayPosition.y + 0.22f, 0});
-    SceneFactory::Sprite(*glint, "fx_sparkle", {0.32f, 0.32f}, L::Order::Runway + 1, {1, 1, 1, 0.8f});
+    // Along the runway's upper edge lights, above the slot markers' row.
+    SceneObject* glint = SceneFactory::Node("RunwayGlint", nullptr, {0, L::RunwayPosition.y + 0.33f, 0});
+    SceneFactory::Sprite(*glint, "fx_sparkle", {0.26f, 0.26f}, L::Order::Runway + 1, {1, 1, 1, 0.8f});
     Patrol(*glint, -2.4f, 2.4f);
 }
 

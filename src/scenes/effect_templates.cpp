@@ -71,9 +71,15 @@ Template EffectTemplates::RaiseGold() {
     return {"FxRaiseGold", [](SceneObject& root) {
                 auto& coin = root.AddComponent<FXCoin>();
                 coin._PoolId = PoolId::FxRaiseGold;
-                SceneFactory::SpriteChild("Icon", &root, {-0.05f, 0, 0}, "icon_coin", {0.32f, 0.32f}, Order::CoinText);
-                SceneObject* label = SceneFactory::Node("Amount", &root, {0.15f, 0, 0});
-                coin._TextCoins = &SceneFactory::WorldLabel(*label, "", 0.34f, Order::CoinText, kGold, TextAnchor::MiddleLeft);
+                // The amount ends at the coin, both left of the end line: it rises near the
+                // screen's right edge, so it grows leftwards, however long the number.
+                SceneFactory::SpriteChild("Icon", &root, {0.17f, 0, 0}, "icon_coin", {0.32f, 0.32f}, Order::CoinText);
+                SceneObject* label = SceneFactory::Node("Amount", &root, {-0.02f, 0, 0});
+                WorldText& amount = SceneFactory::WorldLabel(*label, "", 0.38f, Order::CoinText, kGold, TextAnchor::MiddleRight);
+                // Dark brown ring: the gold reads on the grass, the runway and the sky alike.
+                amount.outline = 0.09f;
+                amount.outlineColor = {0.28f, 0.16f, 0.04f, 1};
+                coin._TextCoins = &amount;
             }};
 }
 

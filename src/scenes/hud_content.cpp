@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "hud/level_up_banner.h"
 #include "hud/ui_game_manager.h"
 #include "platform/render/animation_player.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,6 +13,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/group_opacity.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -71,6 +73,26 @@ Text& Counter(SceneObject& counter, const std::string& icon) {
     return F::Label(*amount, "0", size.y * 0.55f);
 }
 
+// The level-up celebration: over the sky under the HUD bar, above the HUD and below every panel.
+// Nothing in it takes touches, so the board under it plays on.
+void BuildLevelUpBanner() {
+    SceneObject* canvas = SceneObject::Create("LevelUpCanvas");
+    canvas->AddComponent<Canvas>().sortingOrder = 5;
+    auto& banner = canvas->AddComponent<LevelUpBanner>();
+    SceneObject* root = F::Element("LevelUpBanner", canvas, {0.5f, 0.5f}, {0, 300}, {560, 220});
+    auto& group = root->AddComponent<GroupOpacity>();
+    group.blocksHits = false;
+    F::Picture(*root, "panel_bg");
+    SceneObject* title = F::Element("Level", root, {0.5f, 0.5f}, {0, 50}, {470, 70});
+    Text& level = F::Label(*title, "", 50, {0.85f, 0.45f, 0.05f, 1});
+    level.font = "bold";
+    SceneObject* growth = F::Element("Growth", root, {0.5f, 0.5f}, {0, -32}, {470, 88});
+    banner._TextGrowth = &F::Label(*growth, "", 27, {0.2f, 0.25f, 0.4f, 1});
+    banner._TextLevel = &level;
+    banner._TransformBanner = root;
+    banner._CanvasGroup = &group;
+}
+
 }  // namespace
 
 HudContent::Parts HudContent::Build() {
@@ -85,6 +107,7 @@ HudContent::Parts HudContent::Build() {
     BuildTopBar(hud, top);
     BuildTopButtons(hud, top);
     BuildBottomRow(hud, canvas);
+    BuildLevelUpBanner();
     return {&hud, BuildBoardCounters(hud)};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up scene: a camera showing the sky, the loading panel (which stays for the whole run)
+// The start-up scene: a camera, the splash, the loading panel (which stays for the whole run)
 // and the game instance that opens the main scene behind it.
 namespace pelorin {
 

@@ -22,11 +22,7 @@ LoadingManager& LoadingContent::Build() {
     manager._CanvasGroup = &panel->AddComponent<GroupOpacity>();
     F::Picture(*panel, "background", true);  // takes every touch while it is up
     manager._TransformPanel = panel;
-
-    SceneObject* title = F::Element("Title", panel, {0.5f, 0.5f}, {0, 330}, {640, 140});
-    F::Label(*title, "Pelorin", 110, {0.12f, 0.22f, 0.5f, 1});
-    SceneObject* plane = F::Element("Plane", panel, {0.5f, 0.5f}, {0, 60}, {300, 300});
-    F::Picture(*plane, "plane_12");
+    BuildSplash(*panel);
 
     SceneObject* bar = F::Element("Progress", panel, {0.5f, 0.5f}, {0, -220}, {460, 44});
     F::Picture(*bar, "hud_exp_bar_bg");
@@ -46,6 +42,14 @@ LoadingManager& LoadingContent::Build() {
     F::Label(*version, "", 24, {0.12f, 0.22f, 0.5f, 0.8f});
     version->AddComponent<i18n>().m_tag = "label_version";
     return manager;
+}
+
+void LoadingContent::BuildSplash(SceneObject& screen) {
+    using F = SceneFactory;
+    SceneObject* title = F::Element("Title", &screen, {0.5f, 0.5f}, {0, 330}, {640, 140});
+    F::Label(*title, "Pelorin", 110, {0.12f, 0.22f, 0.5f, 1});
+    SceneObject* plane = F::Element("Plane", &screen, {0.5f, 0.5f}, {0, 60}, {300, 300});
+    F::Picture(*plane, "plane_12");
 }
 
 }  // namespace pelorin

@@ -5,8 +5,13 @@ namespace pelorin {
 
 class LoadingManager;
 
+class SceneObject;
+
 struct LoadingContent {
     static LoadingManager& Build();
+    // The panel's picture without its progress: the sky, the name and the plane, filling
+    // `screen`. The start-up scene shows it too, so the panel fades in over the same picture.
+    static void BuildSplash(SceneObject& screen);
 };
 
 }  // namespace pelorin

@@ -34,7 +34,8 @@ void ManagerContent::BuildMessageBox() {
     SceneObject* canvasObject = SceneObject::Create("MessageCanvas");
     canvasObject->AddComponent<Canvas>().sortingOrder = 20;
     auto& ui = canvasObject->AddComponent<UIMessageManager>();
-    // Above the board's middle; it shows for about a second and takes no touches.
+    // Above the board's middle; it shows for about a second and takes no touches. The box takes
+    // the size of each message it shows.
     SceneObject* box = SceneFactory::Element("MessageBox", canvasObject, {0.5f, 0.5f}, {0, 90}, {560, 150});
     SceneFactory::Picture(*box, "panel_bg");
     SceneObject* text = SceneFactory::Element("Message", box, {0.5f, 0.5f}, {0, 0}, {500, 110});

@@ -38,15 +38,22 @@ struct SceneLayout {
 
     // Flight line: a runway under the board. The drop rectangle reaches from just below the
     // board's lowest touch area down past the runway; the slot markers sit along the runway.
-    static constexpr Vector3 RunwayPosition{0, -2.75f, 0};
+    static constexpr Vector3 RunwayPosition{0, -2.85f, 0};  // level with the flight line: its markers run along the middle
     static constexpr Vector2 RunwaySprite{5.4f, 0.82f};
-    static constexpr Vector3 FlightLinePosition{-0.15f, -2.85f, 0};
+    // Half the width of the runway picture's clear middle band, between its threshold bars
+    // (x 60 to 540 of the picture's 600).
+    static constexpr float RunwayClearHalfWidth = RunwaySprite.x * 0.4f;
+    // The markers' row is not centred on the line's node (a marker's own offset, and the counter
+    // after the last one), so the node sits left of the runway's middle to centre eight markers
+    // and "8/8" between the threshold bars.
+    static constexpr Vector3 FlightLinePosition{-0.24f, -2.85f, 0};
     static constexpr float FlightLineWidth = 6.0f;
     static constexpr float FlightLineHeight = 1.6f;
     // The markers are laid out along the flight line's own y axis, which the scene turns to run
-    // along the runway; the line's node is scaled so that eight markers and their counter fit on the runway.
+    // along the runway; the line's node is scaled so that eight markers and their counter fit in
+    // the runway's clear band with room to spare.
     static constexpr float FlightLineTurn = -90.0f;
-    static constexpr float FlightLineScale = 0.4f;
+    static constexpr float FlightLineScale = 0.36f;
     static constexpr float SlotHeight = 1.0f;  // in the line's scaled space
     static constexpr float SlotGap = 0.1f;
 

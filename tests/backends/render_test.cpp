@@ -238,6 +238,35 @@ TEST_F(RenderTest, WorldDrawsByOrderThenNearestOnTop) {
     EXPECT_EQ(right.r, 0);
 }
 
+// A world text with an outline is ringed in the outline's colour, so a yellow amount stays
+// readable on bright grass as on a dark runway; without one nothing dark is drawn.
+TEST_F(RenderTest, AnOutlinedWorldTextIsRingedInItsOutlineColour) {
+    Camera::Main()->backgroundColor = {0.45f, 0.85f, 0.3f, 1};  // bright grass
+    DesktopHost host(world_.GetEngine(), Offscreen());
+    ASSERT_TRUE(host.Ok()) << host.Error();
+    auto& plain = SceneObject::Create("Plain")->AddComponent<WorldText>();
+    plain.GetTransform().SetPosition({-2, 2, 0});
+    auto& ringed = SceneObject::Create("Ringed")->AddComponent<WorldText>();
+    ringed.GetTransform().SetPosition({-2, -2, 0});
+    for (WorldText* t : {&plain, &ringed}) {
+        t->text = "+26";
+        t->size = 1;
+        t->color = {1, 0.85f, 0.2f, 1};
+        t->anchor = TextAnchor::LowerLeft;
+    }
+    ringed.outline = 0.08f;
+    ringed.outlineColor = {0.25f, 0.15f, 0.05f, 1};
+    Picture pic(Shoot(host, "outline.png"));
+    ASSERT_TRUE(pic.Loaded());
+    const Rgb dark{64, 38, 13};
+    // Each text sits above and right of its origin: logical (160, 840) and (160, 440).
+    EXPECT_EQ(pic.CountLike({150, 830, 260, 120}, dark, 40), 0);
+    const int ring = pic.CountLike({150, 430, 260, 120}, dark, 40);
+    const int fill = pic.CountLike({150, 430, 260, 120}, {255, 217, 51}, 40);
+    EXPECT_GT(fill, 300) << "the amount itself is still drawn";
+    EXPECT_GT(ring, fill / 2) << "and a dark ring goes all round it";
+}
+
 TEST_F(RenderTest, WorldTextsPathsAndParticlesAreDrawnWhereTheyAre) {
     DesktopHost host(world_.GetEngine(), Offscreen());
     ASSERT_TRUE(host.Ok()) << host.Error();

@@ -153,7 +153,7 @@ TEST_F(EarningTest, TheCoinTextRisesOneUnitInHalfASecondThenGoesBackToItsPool) {
     coin->GetObject().SetActive(false);
     coin->Enable({1, 2, 0}, "20");
     EXPECT_TRUE(coin->GetObject().ActiveSelf());
-    EXPECT_EQ(coin->_TextCoins->text, "20");
+    EXPECT_EQ(coin->_TextCoins->text, "+20");
     world_.StepSeconds(0.25);
     float y = coin->GetTransform().Position().y;
     EXPECT_GT(y, 2.0f);

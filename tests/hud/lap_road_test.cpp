@@ -69,7 +69,7 @@ TEST_F(LapRoadTest, APlaneOnTheFlightLineLapsPaysAndComesHomeWhenTapped) {
     EXPECT_EQ(hud_->_TextCoins->text, "8");
     FXCoin* text = ShownCoinText();
     ASSERT_NE(text, nullptr) << "a coin text rises from the end line";
-    EXPECT_EQ(text->_TextCoins->text, "8");
+    EXPECT_EQ(text->_TextCoins->text, "+8");
     Vector3 at = text->GetTransform().Position();
     EXPECT_GE(at.x, -0.5f - 1e-4f);
     EXPECT_LE(at.x, -0.25f + 1e-4f);

@@ -182,8 +182,9 @@ TEST_F(RewardEffectsTest, CoinsFlyFasterAndNoneShowForNothing) {
         effects_->InstanceFxCoins({0, 0, 0}, {1, 4, 0}, c.quantity, [&] { ++completed; });
         int flying = 10 - Idle(PoolId::FxItem_Coins);
         EXPECT_EQ(flying, std::max(std::min(c.quantity, 10), 0)) << c.quantity;
-        // The last of n starts after (n - 1) x 0.1 / 3 s, grows in 0.1 s, waits 0.1 s, flies 0.5 s.
-        double landing = std::max(c.quantity - 1, 0) * 0.1 / 3 + 0.7;
+        // The last of n starts after (n - 1) x 0.2 / 3 s, as the diamonds do, then grows in
+        // 0.1 s, waits 0.1 s and flies 0.5 s.
+        double landing = std::max(c.quantity - 1, 0) * 0.2 / 3 + 0.7;
         while (world_.GetEngine().Time() < start + landing - 0.05) world_.Step();
         EXPECT_EQ(completed, 0);
         while (world_.GetEngine().Time() < start + landing + 0.05) world_.Step();

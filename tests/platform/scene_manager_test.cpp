@@ -93,12 +93,15 @@ TEST_F(SceneFixture, LoadRequestedDuringAFrameHappensAtItsEnd) {
     };
     j.Clear();
     w.Step();
-    // The old scene finished its frame before it went; the new one starts on the next frame.
+    // The old scene finished its frame before it went; the new one starts before that frame is
+    // drawn, so its first picture shows it started, and updates from the next frame on.
     EXPECT_EQ(j.Only({"Update", "LateUpdate", "OnDestroy", "Awake", "Start"}),
-              (std::vector<std::string>{"menu.Update", "menu.LateUpdate", "menu.OnDestroy", "board.Awake"}));
+              (std::vector<std::string>{"menu.Update", "menu.LateUpdate", "menu.OnDestroy", "board.Awake",
+                                        "board.Start"}));
     EXPECT_EQ(scenes.ActiveSceneName(), "Game");
     w.Step();
     EXPECT_EQ(j.Count("board.Start"), 1);
+    EXPECT_EQ(j.Count("board.Update"), 1);
     EXPECT_EQ(gameBuilds, 1);
 }
 

@@ -76,7 +76,7 @@ DESCRIPTIONS = {
     "cell_locked": "Grey cell with a padlock: not yet in use at this player level.",
     "ghost": "Faint dashed plane silhouette left where a dragged plane came from (same framing as the planes).",
     "trash": "Discard cell: pink-red tile with a red bin.",
-    "flight_line": "Runway strip (drop area of the flight line): asphalt, edge lights, threshold bars, centre dashes and chevrons.",
+    "flight_line": "Runway strip (drop area of the flight line): asphalt, edge lights, threshold bars, side stripes; its middle band is left clear for the slot markers.",
     "slot_free": "Flight slot marker, free: dim dashed circle with a faint plane.",
     "slot_taken": "Flight slot marker, taken: glowing green disc with a white plane.",
     "end_line": "Chequered finish strip where a finished lap pays.",

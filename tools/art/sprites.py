@@ -456,17 +456,17 @@ def flight_line():
     for x0 in (40, 540):
         for i in range(5):
             s.add("rect", x=x0 + (i % 1), y=20 + i * 10, width=20, height=6, rx=2, fill="#ffffff", fill_opacity=0.9)
-    for x in list(range(80, 226, 44)) + list(range(374, 520, 44)):
-        stroke_path(s, f"M{x} 43 H{x + 26}", "#ffffff", 5)
+    # The middle band between the thresholds stays clear: the slot markers and their counter
+    # stand there, up to eight of them. Short side stripes mark the lane instead of a centre line.
+    for x in range(84, 517, 48):
+        for y in (17, 69):
+            stroke_path(s, f"M{x} {y} H{x + 20}", "#ffffff", 3, 0.55)
     for i in range(12):
         x = 60 + i * 44
         col = "#ffd84a" if i % 2 == 0 else "#7dff9a"
         for y in (8.5, 77.5):
             s.add("circle", cx=x, cy=y, r=6, fill=col, fill_opacity=0.35)
             s.add("circle", cx=x, cy=y, r=3.2, fill=col, stroke=INK, stroke_width=1)
-    # direction chevrons
-    for x in (250, 290, 330):
-        stroke_path(s, f"M{x} 30 L{x + 12} 43 L{x} 56", "#ffd84a", 5, 0.9)
     return s.text()
 
 

@@ -36,11 +36,14 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string(),
                                              target.spriteCacheDir);
     texts_ = std::make_unique<TextRenderer>(*textures_, *fonts_);
+    engine_.GetServices().measureText = [this](const std::string& text, const std::string& font, float fontSize,
+                                               float maxWidth) { return MeasureText(text, font, fontSize, maxWidth); };
     if (target_.renderers.size() > 1)
         workers_ = std::make_unique<BandWorkers>(static_cast<int>(target_.renderers.size()) - 1, startBandThread_);
 }
 
 void SdlRenderSystem::Detach() {
+    engine_.GetServices().measureText = nullptr;
     workers_.reset();
     layers_.Reset();
     texts_.reset();
@@ -49,6 +52,20 @@ void SdlRenderSystem::Detach() {
     fonts_.reset();
     ops_.Clear();
     target_ = {};
+}
+
+// Measured as the interface draws labels: at a quantised pixel size, scaled to the size asked for.
+Vector2 SdlRenderSystem::MeasureText(const std::string& text, const std::string& font, float fontSize,
+                                     float maxWidth) {
+    if (!texts_ || !(fontSize > 0)) return TextMeasure::Estimate(text, fontSize, maxWidth);
+    TextStyle style;
+    style.font = font;
+    style.pixelSize = TextRenderer::QuantizeSize(fontSize);
+    const float k = fontSize / static_cast<float>(style.pixelSize);
+    style.wrapWidth = maxWidth > 0 ? std::max(1, static_cast<int>(maxWidth / k)) : 0;
+    const TextImage* image = texts_->Get(text, style);
+    if (!image) return TextMeasure::Estimate(text, fontSize, maxWidth);
+    return {static_cast<float>(image->width) * k, static_cast<float>(image->height) * k};
 }
 
 void SdlRenderSystem::OnPhase(EnginePhase phase) {

@@ -42,6 +42,8 @@ public:
     void Attach(const RenderTarget& target, const std::string& dataDir);
     // Frees every texture; call before the renderers go.
     void Detach();
+    // The size a label takes, in layout units (the engine's text measure while attached).
+    Vector2 MeasureText(const std::string& text, const std::string& font, float fontSize, float maxWidth);
     bool Attached() const { return !target_.renderers.empty(); }
     // How the band threads are started from the next Attach on (tests make it fail).
     void SetBandThreadStarter(BandWorkers::Starter start) {

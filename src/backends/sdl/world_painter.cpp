@@ -84,6 +84,26 @@ void WorldPainter::DrawText(DrawContext& dc, const Camera& cam, const WorldText&
     const Vector3 local[4] = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
     Quad q;
     if (!ProjectQuad(cam, t, local, q) || !dc.OnScreen(q.Bounds())) return;
+    if (wt.outline > 0 && wt.outlineColor.a > 0.004f) {
+        // The ring: the text in the outline's colour, pushed out in eight directions beneath it.
+        Color ringColor = wt.outlineColor;
+        ringColor.a *= wt.color.a;
+        TextStyle ringStyle = style;
+        ringStyle.ink = dc.LabelInk(ringColor);
+        if (const TextImage* ringImg = dc.Texts().Get(wt.text, ringStyle)) {
+            const float d = wt.outline * Distance(o, up);
+            constexpr float kDiagonal = 0.7071f;
+            const Vector2 steps[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                      {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                                      {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+            for (const Vector2& step : steps) {
+                Quad shifted = q;
+                for (Vector2& c : shifted.corner) c = c + step * d;
+                dc.DrawLabel(ringImg->texture, ringImg->width, ringImg->height, shifted, dc.LabelTint(ringColor),
+                             {a.x, a.y});
+            }
+        }
+    }
     dc.DrawLabel(img->texture, img->width, img->height, q, dc.LabelTint(wt.color), {a.x, a.y});
     ++dc.Stats().texts;
 }

@@ -17,6 +17,10 @@ class WorldText : public Component {
     Color color = Color::White();
     TextAnchor anchor = TextAnchor::MiddleCenter;  // where the origin sits on the text
     int sortingOrder = 0;
+    // A ring round the glyphs, as wide as this fraction of the line height (0: none), so the
+    // text reads on any background.
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 1};
 };
 
 }  // namespace pelorin

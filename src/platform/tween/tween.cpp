@@ -129,6 +129,11 @@ TweenHandle Tween::TimeScale(const TweenHandle& tween, float to, float d) {
     std::uint32_t index = m.Resolve(tween) ? TweenManager::IndexOf(tween) : UINT32_MAX;
     return m.Add(std::make_unique<TimeScaleTween>(m, index, TweenManager::GenerationOf(tween), to, d));
 }
+TweenHandle Tween::TimeScale(const TweenHandle& tween, std::function<float()> to, float d) {
+    TweenManager& m = TweenManager::Get();
+    std::uint32_t index = m.Resolve(tween) ? TweenManager::IndexOf(tween) : UINT32_MAX;
+    return m.Add(std::make_unique<TimeScaleTween>(m, index, TweenManager::GenerationOf(tween), std::move(to), d));
+}
 
 int Tween::Kill(const Object* target, bool complete) {
     TweenManager* m = TweenManager::Find();

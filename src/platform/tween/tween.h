@@ -95,6 +95,8 @@ public:
 
     // A tween's own time scale; stops when that tween ends.
     static TweenHandle TimeScale(const TweenHandle& tween, float to, float duration);
+    // The same with an end read when it begins: a delayed ramp meets the value of that moment.
+    static TweenHandle TimeScale(const TweenHandle& tween, std::function<float()> to, float duration);
 
     // Every tween of a target; safe with a target that has been destroyed. Return how many.
     static int Kill(const Object* target, bool complete = false);

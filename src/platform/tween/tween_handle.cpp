@@ -19,6 +19,11 @@ bool TweenHandle::IsPlaying() const {
     return t && t->playing;
 }
 
+bool TweenHandle::IsDelayed() const {
+    TweenCore* t = Resolve();
+    return t && t->delay > 0;
+}
+
 void TweenHandle::Kill(bool complete) const {
     if (TweenCore* t = Resolve()) TweenManager::Find()->Kill(*t, complete);
 }

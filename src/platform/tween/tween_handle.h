@@ -29,6 +29,8 @@ public:
     bool IsActive() const;
     // Active and not paused.
     bool IsPlaying() const;
+    // Active and still waiting out its delay.
+    bool IsDelayed() const;
     // Stops it; with `complete` it first jumps to the end and runs its callbacks.
     void Kill(bool complete = false) const;
     // Jumps to the end of the last loop (of the current one when it loops for ever) and ends;
