@@ -1,5 +1,7 @@
 #include "scenes/challenge_scene.h"
 
+#include "platform/sdk/banner_inset.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -312,6 +314,7 @@ SceneObject* IconButton(const std::string& name, SceneObject* parent, Vector2 an
 void SteerButton(const std::string& name, SceneObject* canvas, float x, const std::string& icon, gameManage& manager,
                  void (gameManage::*press)()) {
     SceneObject* button = F::Element(name, canvas, {x, 0}, {0, 150}, {200, 200});
+    button->AddComponent<BannerInset>();  // the steering stays clear of the banner strip
     F::Picture(*button, "button_round", true, {1, 1, 1, 0.75f});
     auto& control = button->AddComponent<btncontrol>();
     control.keyDown.AddListener(Call(manager, press));

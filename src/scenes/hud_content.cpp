@@ -17,7 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "hud/banner_inset.h"
+#include "platform/sdk/banner_inset.h"
 #include "hud/challenge_button_gate.h"
 #include "localization/i18n.h"
 #include "scenes/mission_content.h"

@@ -1,4 +1,4 @@
-#include "hud/banner_inset.h"
+#include "platform/sdk/banner_inset.h"
 
 #include "platform/scene_object.h"
 #include "platform/sdk/sdk_stage.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps a bottom HUD row above the banner strip: the row rises by the banner's height while a
+// Keeps a bottom row of buttons above the banner strip: the row rises by the banner's height while a
 // banner shows at the bottom of the screen and comes back down when it goes.
 #include "platform/component.h"
 #include "platform/math.h"
