@@ -8,6 +8,9 @@
 #include "boosts/ui_offline_manager.h"
 #include "boosts/ui_speed_up_hub.h"
 #include "boosts/ui_speed_up_manager.h"
+#include "boosts/ui_wheel_lucky.h"
+#include "boosts/wheel_lucky_manager.h"
+#include "core/records/wheel_lucky_data.h"
 #include "platform/render/animation_player.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene_object.h"
@@ -85,6 +88,7 @@ void BoostsContent::Build(const GameCatalogue::Tables& tables) {
     BuildSpeedUp(canvas);
     BuildOffline(canvas, tables);
     BuildDiamonds(canvas, tables);
+    BuildWheel(canvas, tables);
 }
 
 void BoostsContent::BuildSpeedUp(SceneObject* canvas) {
@@ -181,6 +185,58 @@ void BoostsContent::BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tabl
     ui._ItemViewFree = &view;
 
     ui._TextNextTimeViewFree = &LabelAt(card, "NextTime", {0, -240}, {400, 60}, 40, kInk);
+}
+
+void BoostsContent::BuildWheel(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("WheelPanel", canvas, {660, 940}, card);
+    auto& manager = SceneObject::Create("WheelLuckyManager")->AddComponent<WheelLuckyManager>();
+    manager._WheelLuckyData = tables.wheel;
+    manager._MaxPartItem = tables.wheel ? tables.wheel->GetSize() : 8;
+    auto& ui = root->AddComponent<UIWheelLucky>();
+    manager._UiWheelLucky = &ui;
+    ui._TransformWheelLuckyHud = root;
+
+    ui._LabelWheelLucky = &LabelAt(card, "Title", {0, 405}, {520, 70}, 46);
+    CloseButton(WheelClose, card, Call(ui, &UIWheelLucky::DoClose));
+
+    // The wheel: a disc with a picture and amount per segment, placed round it as it turns.
+    SceneObject* wheel = F::Element("Wheel", card, {0.5f, 0.5f}, {0, 95}, {470, 470});
+    F::Picture(*wheel, "button_round", false, {1.0f, 0.93f, 0.72f, 1});
+    SceneObject* hub = F::Element("Hub", wheel, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    F::Picture(*hub, "icon_wheel");
+    ui._TransformLuckyWheel = wheel;
+    const int slots = tables.wheel ? tables.wheel->GetSize() : 0;
+    for (int i = 0; i < slots; ++i) {
+        SceneObject* slot = F::Element("Segment" + std::to_string(i), wheel, {0.5f, 0.5f}, {0, 0}, {84, 84});
+        ui._ImageIcons.push_back(&F::Picture(*slot, ""));
+        ui._TextRenderer.push_back(&LabelAt(slot, "Amount", {0, -50}, {110, 34}, 24, kInk));
+    }
+    // The pointer over the top of the wheel.
+    SceneObject* pointer = F::Element("Pointer", card, {0.5f, 0.5f}, {0, 95 + 250}, {70, 70});
+    F::Picture(*pointer, "icon_star");
+
+    ui._TextNumberSpin = &LabelAt(card, "Spins", {0, -185}, {300, 56}, 40, kInk);
+    ui._TextNextTime = &LabelAt(card, "NextTime", {0, -238}, {300, 46}, 30, kInk);
+    SceneObject* spin = WideButton(WheelSpin, card, {0, -345}, {420, 130}, Call(ui, &UIWheelLucky::DoSpin));
+    ui._LabelFree = &LabelAt(spin, "Free", {0, 20}, {390, 50}, 34, Color::White());
+    ui._LabelWatchAds = &LabelAt(spin, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
+
+    // The reward view over the whole panel: a tap on it takes the prize once it has appeared.
+    SceneObject* reward = F::Element(WheelRewardTap, root, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    F::PushButton(*reward, "overlay_dim", "", Call(ui, &UIWheelLucky::TapReward));
+    ui._PanelImageReward = reward->GetComponent<Image>();
+    SceneObject* fx = F::Element("Fx", reward, {0.5f, 0.5f}, {0, 60}, {460, 460});
+    F::Picture(*fx, "fx_sunshine");
+    ui._FxTransformReward = fx;
+    SceneObject* prize = F::Element("Prize", reward, {0.5f, 0.5f}, {0, 60}, {220, 220});
+    ui._SpriteReward = &F::Picture(*prize, "");
+    ui._TextReward = &LabelAt(prize, "Amount", {0, -150}, {300, 70}, 56, kGold);
+    SceneObject* tap = F::Element("TapClose", reward, {0.5f, 0.5f}, {0, -260}, {500, 60});
+    ui._LabelTapClose = &F::Label(*tap, "", 34, Color::White());
+    ui._TransformTapCloseReward = tap;
+    ui._TransformReward = reward;
+    reward->SetActive(false);
 }
 
 void BoostsContent::BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open) {

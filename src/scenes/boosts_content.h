@@ -20,6 +20,9 @@ struct BoostsContent {
     static constexpr const char* OfflineCollect = "OfflineCollect";
     static constexpr const char* DiamondOfferFree = "DiamondOfferFree";
     static constexpr const char* DiamondClose = "DiamondClose";
+    static constexpr const char* WheelSpin = "WheelSpin";
+    static constexpr const char* WheelClose = "WheelClose";
+    static constexpr const char* WheelRewardTap = "WheelRewardTap";
 
     // The managers and their panels; before the track, which asks for a running boost as it wakes.
     static void Build(const GameCatalogue::Tables& tables);
@@ -33,6 +36,7 @@ private:
     static void BuildSpeedUp(SceneObject* canvas);
     static void BuildOffline(SceneObject* canvas, const GameCatalogue::Tables& tables);
     static void BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildWheel(SceneObject* canvas, const GameCatalogue::Tables& tables);
 };
 
 }  // namespace pelorin

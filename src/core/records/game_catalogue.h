@@ -29,6 +29,7 @@ class OfflineData;
 class RandomReward;
 class RewardIcon;
 class Unit;
+class WheelLuckyData;
 
 class GameCatalogue {
 public:
@@ -67,6 +68,8 @@ public:
     static constexpr const char* EquipmentGroupDataFile = "assets/equipment_group_data.json";
     static constexpr const char* EquipmentIconDataFile = "assets/equipment_icon_data.json";
     static constexpr const char* EquipmentMultiRewardCoinsFile = "assets/equipment_multi_reward_coins.json";
+    // The lucky wheel's segments.
+    static constexpr const char* WheelLuckyDataFile = "assets/wheel_lucky_data.json";
     // Rows one tab of the shop shows at a time; a table with fewer cannot fill it.
     static constexpr int ShopRowsPerTab = 5;
 
@@ -110,6 +113,7 @@ public:
         const EquipmentGroupData* equipmentForSale = nullptr;
         const EquipmentIconData* equipmentIcons = nullptr;
         const EquipmentData* multiRewardCoins = nullptr;
+        const WheelLuckyData* wheel = nullptr;
     };
     static Tables GetTables();
 
