@@ -2,6 +2,9 @@
 
 #include "board/game_manager.h"
 #include "boosts/diamond_manager.h"
+#include "boosts/merge_reward_manager.h"
+#include "boosts/super_merge_manager.h"
+#include "boosts/wheel_lucky_manager.h"
 #include "boosts/offline_manager.h"
 #include "boosts/speed_up_manager.h"
 #include "core/game_config.h"
@@ -42,7 +45,64 @@ void BoostBot::Update() {
     if (!Decide()) wait_ = ThinkFrames;
 }
 
-bool BoostBot::Decide() { return OnOfflinePanel() || OnSpeedUpPanel() || OnDiamondPanel() || OpenPanels(); }
+bool BoostBot::Decide() {
+    return OnOfflinePanel() || OnMergeRewardPanel() || OnSuperMergePanel() || OnSpeedUpPanel() || OnDiamondPanel() ||
+           OnWheelPanel() || OpenPanels();
+}
+
+void BoostBot::WaitForVideo() {
+    waitingForVideo_ = true;
+    videoUntil_ = Now() + VideoWait;
+}
+
+bool BoostBot::OnWheelPanel() {
+    WheelLuckyManager* wheel = WheelLuckyManager::Instance.Get();
+    if (!wheel || !wheel->IsEnable) return false;
+    if (wheel->IsReadyToGetReward) return TapNamed(BoostsContent::WheelRewardTap);
+    if (wheel->IsBusy) return true;  // turning or revealing: watch it
+    if (!triedSpin_ && PlayerData::_LastNumberTurnSpin > 0) {
+        triedSpin_ = true;
+        if (TapNamed(BoostsContent::WheelSpin)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::WheelClose);
+}
+
+bool BoostBot::OnMergeRewardPanel() {
+    MergeRewardManager* reward = MergeRewardManager::Instance.Get();
+    UIMergeRewardManager* ui = reward ? reward->mUI_MergeReward.Get() : nullptr;
+    if (!ui || !ui->IsShown()) {
+        mergeRewardTries_ = 0;
+        return false;
+    }
+    if (mergeRewardTries_ < OfferTries) {
+        ++mergeRewardTries_;
+        if (TapNamed(BoostsContent::MergeRewardVideo)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::MergeRewardCollect);
+}
+
+bool BoostBot::OnSuperMergePanel() {
+    SuperMergeManager* merge = SuperMergeManager::Instance.Get();
+    UISuperMergeManager* ui = merge ? merge->mUI_superMergeMgr.Get() : nullptr;
+    if (!ui || !ui->IsShown()) {
+        superMergeTries_ = 0;
+        return false;
+    }
+    if (superMergeTries_ < OfferTries) {
+        ++superMergeTries_;
+        if (TapNamed(BoostsContent::SuperMergeVideo)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::SuperMergeClose);
+}
 
 bool BoostBot::OnOfflinePanel() {
     OfflineManager* offline = OfflineManager::Instance.Get();
@@ -111,6 +171,11 @@ bool BoostBot::OpenPanels() {
         nextSpeedUp_ = now + SpeedUpRetry;
         triedSpeedUp_ = false;
         return TapNamed("SpeedUp");
+    }
+    if (now >= nextWheel_ && WheelLuckyManager::Instance.Get() && PlayerData::_LastNumberTurnSpin > 0) {
+        nextWheel_ = now + WheelRetry;
+        triedSpin_ = false;
+        return TapNamed("WheelLucky");
     }
     if (now >= nextDiamonds_ && DiamondManager::Instance.Get() &&
         DiamondManager::SecondsToWait() == 0) {

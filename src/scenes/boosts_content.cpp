@@ -9,6 +9,12 @@
 #include "boosts/ui_speed_up_hub.h"
 #include "boosts/ui_speed_up_manager.h"
 #include "boosts/ui_wheel_lucky.h"
+#include "boosts/merge_reward_manager.h"
+#include "boosts/super_merge_manager.h"
+#include "boosts/ui_merge_reward_manager.h"
+#include "boosts/ui_super_merge_manager.h"
+#include "core/records/item_node_image.h"
+#include "core/records/game_data.h"
 #include "boosts/wheel_lucky_manager.h"
 #include "core/records/wheel_lucky_data.h"
 #include "platform/render/animation_player.h"
@@ -89,6 +95,8 @@ void BoostsContent::Build(const GameCatalogue::Tables& tables) {
     BuildOffline(canvas, tables);
     BuildDiamonds(canvas, tables);
     BuildWheel(canvas, tables);
+    BuildMergeReward(canvas);
+    BuildSuperMerge(canvas);
 }
 
 void BoostsContent::BuildSpeedUp(SceneObject* canvas) {
@@ -237,6 +245,50 @@ void BoostsContent::BuildWheel(SceneObject* canvas, const GameCatalogue::Tables&
     ui._TransformTapCloseReward = tap;
     ui._TransformReward = reward;
     reward->SetActive(false);
+}
+
+void BoostsContent::BuildMergeReward(SceneObject* canvas) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("MergeRewardPanel", canvas, {620, 700}, card);
+    auto& manager = SceneObject::Create("MergeRewardManager")->AddComponent<MergeRewardManager>();
+    auto& ui = root->AddComponent<UIMergeRewardManager>();
+    manager.mUI_MergeReward = &ui;
+    ui._TransformMergeHud = root;
+    ui._label_congrat = &LabelAt(card, "Title", {0, 285}, {560, 70}, 44);
+    Icon(card, "fx_coin_burst", {0, 170}, 150);
+    ui._LabelCoins = &LabelAt(card, "Coins", {0, 60}, {540, 80}, 56, kInk);
+
+    SceneObject* video = WideButton(MergeRewardVideo, card, {-140, -95}, {260, 130}, Call(ui, &UIMergeRewardManager::WatchAds));
+    ui._label_Get1 = &LabelAt(video, "Get", {0, 20}, {240, 50}, 30, Color::White());
+    Icon(video, "icon_play", {0, -28}, 40);
+    SceneObject* diamonds =
+        WideButton(MergeRewardDiamonds, card, {140, -95}, {260, 130}, Call(ui, &UIMergeRewardManager::PayDiamonds));
+    ui._label_Get2 = &LabelAt(diamonds, "Get", {0, 20}, {240, 50}, 30, Color::White());
+    Icon(diamonds, "icon_diamond", {-25, -28}, 40);
+    LabelAt(diamonds, "Price", {25, -28}, {60, 40}, 28, Color::White()).text = "10";
+
+    SceneObject* collect = WideButton(MergeRewardCollect, card, {0, -245}, {320, 100}, Call(ui, &UIMergeRewardManager::Collect));
+    ui._LabelReward = &LabelAt(collect, "Collect", {0, 2}, {280, 50}, 32, Color::White());
+}
+
+void BoostsContent::BuildSuperMerge(SceneObject* canvas) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("SuperMergePanel", canvas, {620, 620}, card);
+    auto& manager = SceneObject::Create("SuperMergeManager")->AddComponent<SuperMergeManager>();
+    manager._ItemNodeImages = GameData::Current().Get<ItemNodeImage>(GameCatalogue::ItemImageSuperMergeFile);
+    auto& ui = root->AddComponent<UISuperMergeManager>();
+    manager.mUI_superMergeMgr = &ui;
+    ui._TransformMergeHud = root;
+    ui._LabelSuperMerge = &LabelAt(card, "Title", {0, 245}, {520, 70}, 44);
+    CloseButton(SuperMergeClose, card, Call(ui, &UISuperMergeManager::Close));
+    ui._curItemLeft = Icon(card, "", {-190, 90}, 130)->GetComponent<Image>();
+    LabelAt(card, "Plus", {-95, 90}, {60, 60}, 50, kInk).text = "+";
+    ui._curItemRight = Icon(card, "", {0, 90}, 130)->GetComponent<Image>();
+    LabelAt(card, "Equals", {95, 90}, {60, 60}, 50, kInk).text = "=";
+    ui._IconItem = Icon(card, "box_epic", {190, 90}, 130)->GetComponent<Image>();
+    SceneObject* video = WideButton(SuperMergeVideo, card, {0, -140}, {420, 130}, Call(ui, &UISuperMergeManager::WatchAds));
+    ui._label_free = &LabelAt(video, "Free", {0, 20}, {390, 50}, 34, Color::White());
+    ui._label_WatchAds = &LabelAt(video, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
 }
 
 void BoostsContent::BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open) {

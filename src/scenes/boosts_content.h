@@ -23,6 +23,11 @@ struct BoostsContent {
     static constexpr const char* WheelSpin = "WheelSpin";
     static constexpr const char* WheelClose = "WheelClose";
     static constexpr const char* WheelRewardTap = "WheelRewardTap";
+    static constexpr const char* MergeRewardCollect = "MergeRewardCollect";
+    static constexpr const char* MergeRewardVideo = "MergeRewardVideo";
+    static constexpr const char* MergeRewardDiamonds = "MergeRewardDiamonds";
+    static constexpr const char* SuperMergeVideo = "SuperMergeVideo";
+    static constexpr const char* SuperMergeClose = "SuperMergeClose";
 
     // The managers and their panels; before the track, which asks for a running boost as it wakes.
     static void Build(const GameCatalogue::Tables& tables);
@@ -37,6 +42,8 @@ private:
     static void BuildOffline(SceneObject* canvas, const GameCatalogue::Tables& tables);
     static void BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tables& tables);
     static void BuildWheel(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildMergeReward(SceneObject* canvas);
+    static void BuildSuperMerge(SceneObject* canvas);
 };
 
 }  // namespace pelorin

@@ -12,7 +12,8 @@ fail() { echo "bot_summary: $*" >&2; exit 1; }
 [ "$code" -eq 0 ] || fail "exit code $code"
 printf '%s' "$line" | grep -Eq '^\{.*\}$' || fail "the last line is not a JSON object"
 for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes tutorial_done \
-           missions_claimed ads_watched interstitials speedup_seconds offline_paid diamonds bought coca; do
+           missions_claimed ads_watched interstitials speedup_seconds offline_paid diamonds bought coca \
+           spins bonuses merge_rewards super_merges; do
     printf '%s' "$line" | grep -q "\"$key\":" || fail "no \"$key\""
 done
 number() { printf '%s' "$line" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p"; }
