@@ -15,7 +15,7 @@ namespace pelorin {
 
 class UIWheelLucky : public Component {
 public:
-    static constexpr float SegmentRadius = 175;  // from the wheel's centre to a segment's picture
+    static constexpr float SegmentRadius = 165;  // from the wheel's centre to a segment's picture
 
     // Set in the scene; any may be missing.
     Ref<SceneObject> _TransformWheelLuckyHud;  // panel root
