@@ -1,7 +1,10 @@
 #include "headless/boost_bot.h"
 
 #include "board/game_manager.h"
+#include "boosts/bonus_manager.h"
 #include "boosts/diamond_manager.h"
+#include "platform/camera.h"
+#include "core/ids/tutorial_enums.h"
 #include "boosts/merge_reward_manager.h"
 #include "boosts/super_merge_manager.h"
 #include "boosts/wheel_lucky_manager.h"
@@ -47,7 +50,7 @@ void BoostBot::Update() {
 
 bool BoostBot::Decide() {
     return OnOfflinePanel() || OnMergeRewardPanel() || OnSuperMergePanel() || OnSpeedUpPanel() || OnDiamondPanel() ||
-           OnWheelPanel() || OpenPanels();
+           OnWheelPanel() || OnBonusPanel() || OpenPanels();
 }
 
 void BoostBot::WaitForVideo() {
@@ -68,6 +71,19 @@ bool BoostBot::OnWheelPanel() {
         }
     }
     return TapNamed(BoostsContent::WheelClose);
+}
+
+bool BoostBot::OnBonusPanel() {
+    BonusManager* bonus = BonusManager::Instance.Get();
+    if (!bonus || !bonus->IsEnable) return false;
+    if (!triedBonus_) {
+        triedBonus_ = true;
+        if (TapNamed(BoostsContent::BonusWatchAds)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::BonusClose);
 }
 
 bool BoostBot::OnMergeRewardPanel() {
@@ -171,6 +187,21 @@ bool BoostBot::OpenPanels() {
         nextSpeedUp_ = now + SpeedUpRetry;
         triedSpeedUp_ = false;
         return TapNamed("SpeedUp");
+    }
+    // The bonus object over the board: tapped where it stands, as a finger would.
+    BonusManager* bonus = BonusManager::Instance.Get();
+    // Not during the first-run lesson, which leads the finger itself.
+    const bool lessonDone = PlayerData::IsTutorialCompleted(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame));
+    if (bonus && lessonDone && now >= nextBonus_ && bonus->IsEnableBonusReward && !bonus->IsEnable && bonus->IsReady) {
+        nextBonus_ = now + BonusRetry;
+        const SceneObject* object = bonus->_TransformBonus.Get();
+        const Camera* camera = Camera::Main();
+        if (object && camera) {
+            triedBonus_ = false;
+            at_ = camera->WorldToScreenPoint(object->GetTransform().Position()).XY();
+            steps_ = {true, false};
+            return true;
+        }
     }
     if (now >= nextWheel_ && WheelLuckyManager::Instance.Get() && PlayerData::_LastNumberTurnSpin > 0) {
         nextWheel_ = now + WheelRetry;

@@ -19,6 +19,10 @@ public:
     static constexpr int DoubleTries = 3;           // videos asked for before the single amount
 
     static constexpr double WheelRetry = 45;        // between two visits of the wheel
+    static constexpr double BonusRetry = 15;        // between two taps on the bonus object
+    // The bonus is left alone in the first minute, so the start (lesson, start-up interstitial,
+    // first missions) plays as it always did.
+    static constexpr double BonusFirst = 60;
     static constexpr int OfferTries = 2;            // videos asked for on a merge offer before the plain answer
 
     int speedUps = 0, offlineTaken = 0, diamondOffers = 0;
@@ -36,6 +40,7 @@ private:
     bool OnWheelPanel();
     bool OnMergeRewardPanel();
     bool OnSuperMergePanel();
+    bool OnBonusPanel();
     bool OpenPanels();
     void WaitForVideo();
     // Taps the named interface element when it is on screen.
@@ -48,8 +53,8 @@ private:
     double videoUntil_ = 0;
     int doubleTries_ = 0;
     bool triedSpeedUp_ = false, triedOffer_ = false;
-    double nextSpeedUp_ = 0, nextDiamonds_ = 0, nextWheel_ = 0;
-    bool triedSpin_ = false;
+    double nextSpeedUp_ = 0, nextDiamonds_ = 0, nextWheel_ = 0, nextBonus_ = BonusFirst;
+    bool triedSpin_ = false, triedBonus_ = false;
     int mergeRewardTries_ = 0, superMergeTries_ = 0;
 };
 

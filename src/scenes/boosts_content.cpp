@@ -9,6 +9,8 @@
 #include "boosts/ui_speed_up_hub.h"
 #include "boosts/ui_speed_up_manager.h"
 #include "boosts/ui_wheel_lucky.h"
+#include "boosts/bonus_manager.h"
+#include "boosts/ui_bonus_manager.h"
 #include "boosts/merge_reward_manager.h"
 #include "boosts/super_merge_manager.h"
 #include "boosts/ui_merge_reward_manager.h"
@@ -97,6 +99,7 @@ void BoostsContent::Build(const GameCatalogue::Tables& tables) {
     BuildWheel(canvas, tables);
     BuildMergeReward(canvas);
     BuildSuperMerge(canvas);
+    BuildBonus(canvas, tables);
 }
 
 void BoostsContent::BuildSpeedUp(SceneObject* canvas) {
@@ -289,6 +292,31 @@ void BoostsContent::BuildSuperMerge(SceneObject* canvas) {
     SceneObject* video = WideButton(SuperMergeVideo, card, {0, -140}, {420, 130}, Call(ui, &UISuperMergeManager::WatchAds));
     ui._label_free = &LabelAt(video, "Free", {0, 20}, {390, 50}, 34, Color::White());
     ui._label_WatchAds = &LabelAt(video, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
+}
+
+void BoostsContent::BuildBonus(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    // The object over the board, on the grass left above the cells.
+    SceneObject* object = F::Node(BonusObject, nullptr, {-2.6f, 2.7f, 0});
+    F::Sprite(*object, "icon_bonus", {1.0f, 1.0f}, SceneLayout::Order::Effect);
+    object->SetActive(false);
+
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("BonusPanel", canvas, {620, 600}, card);
+    auto& manager = SceneObject::Create("BonusManager")->AddComponent<BonusManager>();
+    manager._BonusData = tables.bonus;
+    manager._TransformBonus = object;
+    manager._WidthBonusCar = 1.0f;
+    manager._HeightBonusCar = 1.0f;
+    auto& ui = root->AddComponent<UIBonusManager>();
+    manager._UiBonusManager = &ui;
+    ui._TransformBonusHud = root;
+    ui._LabelBonusReward = &LabelAt(card, "Title", {0, 225}, {520, 70}, 44);
+    CloseButton(BonusClose, card, Call(ui, &UIBonusManager::Close));
+    ui._IconReward = Icon(card, "", {0, 85}, 170)->GetComponent<Image>();
+    ui._TextQuantity = &LabelAt(card, "Quantity", {0, -35}, {300, 60}, 44, kInk);
+    SceneObject* video = WideButton(BonusWatchAds, card, {0, -170}, {420, 130}, Call(ui, &UIBonusManager::WatchAdsForReward));
+    ui._LabelFree = &LabelAt(video, "Free", {0, 20}, {390, 50}, 34, Color::White());
+    ui._LabelWatchAds = &LabelAt(video, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
 }
 
 void BoostsContent::BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open) {

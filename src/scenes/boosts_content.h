@@ -28,6 +28,9 @@ struct BoostsContent {
     static constexpr const char* MergeRewardDiamonds = "MergeRewardDiamonds";
     static constexpr const char* SuperMergeVideo = "SuperMergeVideo";
     static constexpr const char* SuperMergeClose = "SuperMergeClose";
+    static constexpr const char* BonusObject = "BonusObject";
+    static constexpr const char* BonusWatchAds = "BonusWatchAds";
+    static constexpr const char* BonusClose = "BonusClose";
 
     // The managers and their panels; before the track, which asks for a running boost as it wakes.
     static void Build(const GameCatalogue::Tables& tables);
@@ -44,6 +47,7 @@ private:
     static void BuildWheel(SceneObject* canvas, const GameCatalogue::Tables& tables);
     static void BuildMergeReward(SceneObject* canvas);
     static void BuildSuperMerge(SceneObject* canvas);
+    static void BuildBonus(SceneObject* canvas, const GameCatalogue::Tables& tables);
 };
 
 }  // namespace pelorin

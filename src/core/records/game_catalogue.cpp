@@ -24,6 +24,7 @@
 #include "core/records/random_reward.h"
 #include "core/records/reward_icon.h"
 #include "core/records/wheel_lucky_data.h"
+#include "core/records/bonus_data.h"
 #include "core/unit.h"
 
 namespace pelorin {
@@ -54,6 +55,7 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<EquipmentIconData>(EquipmentIconDataFile);
     data.Add<EquipmentData>(EquipmentMultiRewardCoinsFile);
     data.Add<WheelLuckyData>(WheelLuckyDataFile);
+    data.Add<BonusData>(BonusDataFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -181,6 +183,7 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.equipmentIcons = data.Get<EquipmentIconData>(EquipmentIconDataFile);
     t.multiRewardCoins = data.Get<EquipmentData>(EquipmentMultiRewardCoinsFile);
     t.wheel = data.Get<WheelLuckyData>(WheelLuckyDataFile);
+    t.bonus = data.Get<BonusData>(BonusDataFile);
     return t;
 }
 
