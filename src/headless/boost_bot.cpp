@@ -3,6 +3,7 @@
 #include "board/game_manager.h"
 #include "boosts/bonus_manager.h"
 #include "boosts/diamond_manager.h"
+#include "boosts/unlock_manager.h"
 #include "platform/camera.h"
 #include "core/ids/tutorial_enums.h"
 #include "boosts/merge_reward_manager.h"
@@ -49,7 +50,7 @@ void BoostBot::Update() {
 }
 
 bool BoostBot::Decide() {
-    return OnOfflinePanel() || OnMergeRewardPanel() || OnSuperMergePanel() || OnSpeedUpPanel() || OnDiamondPanel() ||
+    return OnOfflinePanel() || OnUnlockCard() || OnMergeRewardPanel() || OnSuperMergePanel() || OnSpeedUpPanel() || OnDiamondPanel() ||
            OnWheelPanel() || OnBonusPanel() || OpenPanels();
 }
 
@@ -71,6 +72,12 @@ bool BoostBot::OnWheelPanel() {
         }
     }
     return TapNamed(BoostsContent::WheelClose);
+}
+
+bool BoostBot::OnUnlockCard() {
+    UnlockManager* unlock = UnlockManager::Instance.Get();
+    if (!unlock || !unlock->IsEnable()) return false;
+    return TapNamed(BoostsContent::UnlockClose);
 }
 
 bool BoostBot::OnBonusPanel() {

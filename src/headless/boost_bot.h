@@ -41,6 +41,7 @@ private:
     bool OnMergeRewardPanel();
     bool OnSuperMergePanel();
     bool OnBonusPanel();
+    bool OnUnlockCard();
     bool OpenPanels();
     void WaitForVideo();
     // Taps the named interface element when it is on screen.

@@ -9,6 +9,8 @@
 #include "boosts/ui_speed_up_hub.h"
 #include "boosts/ui_speed_up_manager.h"
 #include "boosts/ui_wheel_lucky.h"
+#include "boosts/unlock_manager.h"
+#include "boosts/ui_unlock_manager.h"
 #include "boosts/bonus_manager.h"
 #include "boosts/ui_bonus_manager.h"
 #include "boosts/merge_reward_manager.h"
@@ -100,6 +102,7 @@ void BoostsContent::Build(const GameCatalogue::Tables& tables) {
     BuildMergeReward(canvas);
     BuildSuperMerge(canvas);
     BuildBonus(canvas, tables);
+    BuildUnlock(canvas, tables);
 }
 
 void BoostsContent::BuildSpeedUp(SceneObject* canvas) {
@@ -317,6 +320,39 @@ void BoostsContent::BuildBonus(SceneObject* canvas, const GameCatalogue::Tables&
     SceneObject* video = WideButton(BonusWatchAds, card, {0, -170}, {420, 130}, Call(ui, &UIBonusManager::WatchAdsForReward));
     ui._LabelFree = &LabelAt(video, "Free", {0, 20}, {390, 50}, 34, Color::White());
     ui._LabelWatchAds = &LabelAt(video, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
+}
+
+void BoostsContent::BuildUnlock(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("UnlockPanel", canvas, {620, 720}, card);
+    auto& manager = SceneObject::Create("UnlockManager")->AddComponent<UnlockManager>();
+    manager._ItemNodeGroup = tables.planes;
+    manager._ItemNodeImages = GameData::Current().Get<ItemNodeImage>(GameCatalogue::ItemImageUnlockFile);
+    manager._ItemShopDetail = tables.shopDetail;
+    auto& ui = root->AddComponent<UIUnlockManager>();
+    manager._UiUnlockManager = &ui;
+    ui._TransformUnlockHud = root;
+    ui._LabelUnlocked = &LabelAt(card, "Title", {0, 300}, {520, 70}, 44);
+    CloseButton(UnlockClose, card, Call(ui, &UIUnlockManager::Close));
+    ui._IconItem = Icon(card, "", {0, 150}, 220)->GetComponent<Image>();
+    ui._NameItem = &LabelAt(card, "Name", {0, 10}, {540, 60}, 40, kInk);
+    // The two bars, each with its caption on the left.
+    auto bar = [&](const char* name, float y, Ref<Text>& caption, Ref<Image>& fill) {
+        caption = &LabelAt(card, std::string(name) + "Label", {-170, y}, {200, 46}, 28, kInk);
+        SceneObject* back = F::Element(std::string(name) + "Bar", card, {0.5f, 0.5f}, {90, y}, {300, 40});
+        F::Picture(*back, "hud_exp_bar_bg");
+        SceneObject* fillObject = F::Element("Fill", back, {0.5f, 0.5f}, {0, 0}, {300, 40});
+        Image& image = F::Picture(*fillObject, "hud_exp_bar_fill");
+        image.fillMethod = ImageFill::Horizontal;
+        fill = &image;
+    };
+    bar("Earning", -80, ui._LabelEarning, ui._ProcessBarEarning);
+    bar("Speed", -140, ui._LabelSpeed, ui._ProcessBarSpeed);
+    SceneObject* share = F::Element(UnlockShare, card, {0.5f, 0.5f}, {0, -250}, {110, 110});
+    F::PushButton(*share, "button_round", "button_round_pressed", Call(ui, &UIUnlockManager::Share));
+    Icon(share, "icon_arrow_right", {0, 0}, 60);
+    ui.ShareButton = share;
+    share->SetActive(false);
 }
 
 void BoostsContent::BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open) {

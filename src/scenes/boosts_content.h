@@ -31,6 +31,8 @@ struct BoostsContent {
     static constexpr const char* BonusObject = "BonusObject";
     static constexpr const char* BonusWatchAds = "BonusWatchAds";
     static constexpr const char* BonusClose = "BonusClose";
+    static constexpr const char* UnlockShare = "UnlockShare";
+    static constexpr const char* UnlockClose = "UnlockClose";
 
     // The managers and their panels; before the track, which asks for a running boost as it wakes.
     static void Build(const GameCatalogue::Tables& tables);
@@ -48,6 +50,7 @@ private:
     static void BuildMergeReward(SceneObject* canvas);
     static void BuildSuperMerge(SceneObject* canvas);
     static void BuildBonus(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildUnlock(SceneObject* canvas, const GameCatalogue::Tables& tables);
 };
 
 }  // namespace pelorin

@@ -9,6 +9,7 @@
 #include "boosts/reward_tally.h"
 #include "boosts/scripted_rewarded_ad.h"
 #include "boosts/super_merge_manager.h"
+#include "boosts/unlock_manager.h"
 #include "core/records/game_catalogue.h"
 #include "core/records/item_node_group_data.h"
 #include "flight/earning_manager.h"
@@ -103,6 +104,7 @@ TEST(SuperMergeOnTheMainScene, TheVideoMakesABiggerMergeAndDecliningMergesNormal
             game.World().StepSeconds(0.3);
             game.World().Drag(game.CellCentre(1, 0), game.CellCentre(0, 0));
             game.World().StepSeconds(0.5);
+            if (UnlockManager* unlock = UnlockManager::Instance.Get()) unlock->CloseCard();  // level 2's card
         }
         ASSERT_TRUE(manager->mUI_superMergeMgr->IsShown());
         ASSERT_EQ(game.Node(0, 0)->GetLevel(), 1);
