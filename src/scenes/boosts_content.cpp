@@ -332,7 +332,7 @@ void BoostsContent::BuildUnlock(SceneObject* canvas, const GameCatalogue::Tables
     auto& ui = root->AddComponent<UIUnlockManager>();
     manager._UiUnlockManager = &ui;
     ui._TransformUnlockHud = root;
-    ui._LabelUnlocked = &LabelAt(card, "Title", {0, 300}, {520, 70}, 44);
+    ui._LabelUnlocked = &LabelAt(card, "Title", {-25, 300}, {470, 70}, 40);
     CloseButton(UnlockClose, card, Call(ui, &UIUnlockManager::Close));
     ui._IconItem = Icon(card, "", {0, 150}, 220)->GetComponent<Image>();
     ui._NameItem = &LabelAt(card, "Name", {0, 10}, {540, 60}, 40, kInk);

@@ -5,7 +5,11 @@
 
 #include <filesystem>
 
+#include "board/game_manager.h"
 #include "boosts/scripted_rewarded_ad.h"
+#include "core/records/game_catalogue.h"
+#include "core/records/item_node_group_data.h"
+#include "hud/message_manager.h"
 #include "boosts/ui_wheel_lucky.h"
 #include "boosts/wheel_lucky_manager.h"
 #include "core/date_time.h"
@@ -92,6 +96,46 @@ TEST(WheelOnTheMainScene, ASpinByPointerGrantsTheDrawnPrizeOnceAndTheStockSurviv
     ASSERT_GT(since, 0);
     EXPECT_NEAR(wheel->_TimeForWaiting, 600 - since, 1);
     EXPECT_EQ(wheel->_UiWheelLucky->_TextNumberSpin->text, "2/3");
+}
+
+}  // namespace
+}  // namespace pelorin
+
+namespace pelorin {
+namespace {
+
+using testing::GameWorld;
+using Id = RewardEnums::RewardId;
+
+TEST(WheelOnTheMainScene, BoxesWonOnAFullBoardShowTheNoRoomAlertAndGiveTheSpinBack) {
+    GameWorld game;
+    ASSERT_TRUE(game.Boot());
+    game.OpenMainScene();
+    GameManager& board = game.Board();
+    const ItemNodeData* one = GameCatalogue::GetTables().planes->GetDataItemWithLevel(1);
+    while (board.IsFreeIndexGrid()) {
+        Vector2Int cell = board.GetFreeIndexGrid();
+        board.SetBaseItemGrid(one, cell.x, cell.y);
+    }
+    WheelLuckyManager* wheel = WheelLuckyManager::Instance.Get();
+    ASSERT_NE(wheel, nullptr);
+    wheel->EnableWheelLuckyManager();
+    PlayerData::_LastNumberTurnSpin = 1;
+    PlayerData::_LastTimeSpinLucky = Helper::GetUtcTimeString();  // the spin was just taken
+    // A spin whose drawn segment holds boxes, granted with no cell free.
+    const auto& segments = wheel->_WheelLuckyData->_WheelLuckyProperties;
+    int box = -1;
+    for (int i = 0; i < static_cast<int>(segments.size()) && box < 0; ++i)
+        if (segments[i].Id == Id::Box) box = i;
+    ASSERT_GE(box, 0);
+    wheel->IsBusy = true;
+    wheel->_RewardIndex = box;
+    wheel->_RewardId = Id::Box;
+    wheel->DoCompletedRotation();
+    EXPECT_FALSE(wheel->IsBusy);
+    EXPECT_TRUE(MessageManager::Instance->_IsEnableMessage) << "the no-room alert is up";
+    EXPECT_EQ(PlayerData::_LastNumberTurnSpin, 2) << "the spin is back for later";
+    EXPECT_EQ(game.World().Prefs().GetInt("PlayerNumberTurnSpin", -1), 2);
 }
 
 }  // namespace
