@@ -216,3 +216,21 @@ TEST(WheelSpin, TheTimedCoinBonusPrizeExtendsTheBonus) {
 }
 
 }  // namespace pelorin::testing
+
+namespace pelorin::testing {
+
+TEST(WheelSpin, QuittingMidSpinGrantsTheSpentSpinsPrize) {
+    WheelFixture f({{RewardEnums::RewardId::Diamonds, 7, 1, "icon_diamond"}});
+    f.wheel->EnableWheelLuckyManager();
+    f.SpinWithVideo();
+    f.World().Step(2);
+    ASSERT_TRUE(f.wheel->IsBusy);
+    f.wheel->OnApplicationQuit();
+    EXPECT_EQ(PlayerData::Diamonds, 7);
+    EXPECT_EQ(f.World().Prefs().GetInt("PlayerDiamonds", -1), 7);
+    EXPECT_EQ(f.World().Prefs().GetInt("PlayerNumberTurnSpin", -1), 2);
+    f.wheel->OnApplicationQuit();
+    EXPECT_EQ(PlayerData::Diamonds, 7);
+}
+
+}  // namespace pelorin::testing
