@@ -24,6 +24,8 @@ for key in merges laps boxes level highest_plane flying bought; do
     [ -n "$value" ] && [ "$value" -ge 1 ] 2>/dev/null || fail "$key is \"$value\", expected at least 1"
 done
 printf '%s' "$line" | grep -Eq '"coins":"[^"]+"' || fail "no coin text"
+# It spins the lucky wheel while it holds spins.
+[ "$(number spins)" -ge 1 ] 2>/dev/null || fail "spins is $(number spins), expected at least 1"
 # On a fresh save the bot plays the first-run lesson to its end and claims a mission.
 printf '%s' "$line" | grep -q '"tutorial_done":true' || fail "the lesson was not finished"
 value=$(number missions_claimed)
