@@ -1,7 +1,14 @@
 #include "headless/boost_bot.h"
 
 #include "board/game_manager.h"
+#include "boosts/bonus_manager.h"
 #include "boosts/diamond_manager.h"
+#include "boosts/unlock_manager.h"
+#include "platform/camera.h"
+#include "core/ids/tutorial_enums.h"
+#include "boosts/merge_reward_manager.h"
+#include "boosts/super_merge_manager.h"
+#include "boosts/wheel_lucky_manager.h"
 #include "boosts/offline_manager.h"
 #include "boosts/speed_up_manager.h"
 #include "core/game_config.h"
@@ -42,7 +49,83 @@ void BoostBot::Update() {
     if (!Decide()) wait_ = ThinkFrames;
 }
 
-bool BoostBot::Decide() { return OnOfflinePanel() || OnSpeedUpPanel() || OnDiamondPanel() || OpenPanels(); }
+bool BoostBot::Decide() {
+    return OnOfflinePanel() || OnUnlockCard() || OnMergeRewardPanel() || OnSuperMergePanel() || OnSpeedUpPanel() || OnDiamondPanel() ||
+           OnWheelPanel() || OnBonusPanel() || OpenPanels();
+}
+
+void BoostBot::WaitForVideo() {
+    waitingForVideo_ = true;
+    videoUntil_ = Now() + VideoWait;
+}
+
+bool BoostBot::OnWheelPanel() {
+    WheelLuckyManager* wheel = WheelLuckyManager::Instance.Get();
+    if (!wheel || !wheel->IsEnable) return false;
+    if (wheel->IsReadyToGetReward) return TapNamed(BoostsContent::WheelRewardTap);
+    if (wheel->IsBusy) return true;  // turning or revealing: watch it
+    if (!triedSpin_ && PlayerData::_LastNumberTurnSpin > 0) {
+        triedSpin_ = true;
+        if (TapNamed(BoostsContent::WheelSpin)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::WheelClose);
+}
+
+bool BoostBot::OnUnlockCard() {
+    UnlockManager* unlock = UnlockManager::Instance.Get();
+    if (!unlock || !unlock->IsEnable()) return false;
+    return TapNamed(BoostsContent::UnlockClose);
+}
+
+bool BoostBot::OnBonusPanel() {
+    BonusManager* bonus = BonusManager::Instance.Get();
+    if (!bonus || !bonus->IsEnable) return false;
+    if (!triedBonus_) {
+        triedBonus_ = true;
+        if (TapNamed(BoostsContent::BonusWatchAds)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::BonusClose);
+}
+
+bool BoostBot::OnMergeRewardPanel() {
+    MergeRewardManager* reward = MergeRewardManager::Instance.Get();
+    UIMergeRewardManager* ui = reward ? reward->mUI_MergeReward.Get() : nullptr;
+    if (!ui || !ui->IsShown()) {
+        mergeRewardTries_ = 0;
+        return false;
+    }
+    if (mergeRewardTries_ < OfferTries) {
+        ++mergeRewardTries_;
+        if (TapNamed(BoostsContent::MergeRewardVideo)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::MergeRewardCollect);
+}
+
+bool BoostBot::OnSuperMergePanel() {
+    SuperMergeManager* merge = SuperMergeManager::Instance.Get();
+    UISuperMergeManager* ui = merge ? merge->mUI_superMergeMgr.Get() : nullptr;
+    if (!ui || !ui->IsShown()) {
+        superMergeTries_ = 0;
+        return false;
+    }
+    if (superMergeTries_ < OfferTries) {
+        ++superMergeTries_;
+        if (TapNamed(BoostsContent::SuperMergeVideo)) {
+            WaitForVideo();
+            return true;
+        }
+    }
+    return TapNamed(BoostsContent::SuperMergeClose);
+}
 
 bool BoostBot::OnOfflinePanel() {
     OfflineManager* offline = OfflineManager::Instance.Get();
@@ -111,6 +194,26 @@ bool BoostBot::OpenPanels() {
         nextSpeedUp_ = now + SpeedUpRetry;
         triedSpeedUp_ = false;
         return TapNamed("SpeedUp");
+    }
+    // The bonus object over the board: tapped where it stands, as a finger would.
+    BonusManager* bonus = BonusManager::Instance.Get();
+    // Not during the first-run lesson, which leads the finger itself.
+    const bool lessonDone = PlayerData::IsTutorialCompleted(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame));
+    if (bonus && lessonDone && now >= nextBonus_ && bonus->IsEnableBonusReward && !bonus->IsEnable && bonus->IsReady) {
+        nextBonus_ = now + BonusRetry;
+        const SceneObject* object = bonus->_TransformBonus.Get();
+        const Camera* camera = Camera::Main();
+        if (object && camera) {
+            triedBonus_ = false;
+            at_ = camera->WorldToScreenPoint(object->GetTransform().Position()).XY();
+            steps_ = {true, false};
+            return true;
+        }
+    }
+    if (now >= nextWheel_ && WheelLuckyManager::Instance.Get() && PlayerData::_LastNumberTurnSpin > 0) {
+        nextWheel_ = now + WheelRetry;
+        triedSpin_ = false;
+        return TapNamed("WheelLucky");
     }
     if (now >= nextDiamonds_ && DiamondManager::Instance.Get() &&
         DiamondManager::SecondsToWait() == 0) {

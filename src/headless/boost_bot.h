@@ -18,6 +18,13 @@ public:
     static constexpr double DiamondRetry = 60;      // between two visits of the diamond panel
     static constexpr int DoubleTries = 3;           // videos asked for before the single amount
 
+    static constexpr double WheelRetry = 45;        // between two visits of the wheel
+    static constexpr double BonusRetry = 15;        // between two taps on the bonus object
+    // The bonus is left alone in the first minute, so the start (lesson, start-up interstitial,
+    // first missions) plays as it always did.
+    static constexpr double BonusFirst = 60;
+    static constexpr int OfferTries = 2;            // videos asked for on a merge offer before the plain answer
+
     int speedUps = 0, offlineTaken = 0, diamondOffers = 0;
 
     // In a gesture of its own: the board bot keeps still.
@@ -30,7 +37,13 @@ private:
     bool OnOfflinePanel();
     bool OnSpeedUpPanel();
     bool OnDiamondPanel();
+    bool OnWheelPanel();
+    bool OnMergeRewardPanel();
+    bool OnSuperMergePanel();
+    bool OnBonusPanel();
+    bool OnUnlockCard();
     bool OpenPanels();
+    void WaitForVideo();
     // Taps the named interface element when it is on screen.
     bool TapNamed(const char* name);
 
@@ -41,7 +54,9 @@ private:
     double videoUntil_ = 0;
     int doubleTries_ = 0;
     bool triedSpeedUp_ = false, triedOffer_ = false;
-    double nextSpeedUp_ = 0, nextDiamonds_ = 0;
+    double nextSpeedUp_ = 0, nextDiamonds_ = 0, nextWheel_ = 0, nextBonus_ = BonusFirst;
+    bool triedSpin_ = false, triedBonus_ = false;
+    int mergeRewardTries_ = 0, superMergeTries_ = 0;
 };
 
 }  // namespace pelorin

@@ -7,6 +7,7 @@
 
 #include "board/game_manager.h"
 #include "boosts/boost_tally.h"
+#include "boosts/reward_tally.h"
 #include "board/node_component.h"
 #include "hud/ui_game_manager.h"
 #include "missions/mission_manager.h"
@@ -59,6 +60,10 @@ RunSummary RunSummary::Collect(const Engine& engine) {
     s.diamonds = PlayerData::Diamonds;
     s.speedup_seconds = BoostTally::speedUpSeconds;
     s.offline_paid = BoostTally::offlinePaid;
+    s.spins = RewardTally::spins;
+    s.bonuses = RewardTally::bonuses;
+    s.merge_rewards = RewardTally::mergeRewards;
+    s.super_merges = RewardTally::superMerges;
     if (const UIGameManager* hud = engine.FindObjectOfType<UIGameManager>())
         if (const WorldText* text = hud->_TextCoins.Get()) s.coins = text->text;
     if (const GameManager* board = engine.FindObjectOfType<GameManager>()) {
@@ -109,7 +114,10 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"interstitials\":" + std::to_string(interstitials) +
                        ",\"speedup_seconds\":" + std::to_string(speedup_seconds) +
                        ",\"offline_paid\":" + std::to_string(offline_paid) + ",\"diamonds\":" + std::to_string(diamonds) +
-                       ",\"bought\":" + std::to_string(bought) + ",\"coca\":" + Number(coca);
+                       ",\"bought\":" + std::to_string(bought) + ",\"coca\":" + Number(coca) +
+                       ",\"spins\":" + std::to_string(spins) + ",\"bonuses\":" + std::to_string(bonuses) +
+                       ",\"merge_rewards\":" + std::to_string(merge_rewards) +
+                       ",\"super_merges\":" + std::to_string(super_merges);
     if (challenge)
         json += ",\"challenge_level\":" + std::to_string(challenge_level) + ",\"challenge_result\":" +
                 Quoted(challenge_result) + ",\"distance\":" + Number(distance);

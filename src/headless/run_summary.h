@@ -35,6 +35,10 @@ struct RunSummary {
     int diamonds = 0;                  // the diamond balance
     int bought = 0;   // planes bought in the shop
     double coca = 0;  // the coca balance
+    std::int64_t spins = 0;          // lucky-wheel spins taken
+    std::int64_t bonuses = 0;        // bonus prizes taken
+    std::int64_t merge_rewards = 0;  // merge rewards paid
+    std::int64_t super_merges = 0;   // super merges made
 
     static RunSummary Collect(const Engine& engine);
     // The JSON object on one line, without a line break; `ended`, when given, is added last as the

@@ -8,6 +8,19 @@
 #include "boosts/ui_offline_manager.h"
 #include "boosts/ui_speed_up_hub.h"
 #include "boosts/ui_speed_up_manager.h"
+#include "boosts/ui_wheel_lucky.h"
+#include "boosts/unlock_manager.h"
+#include "boosts/ui_unlock_manager.h"
+#include "boosts/bonus_manager.h"
+#include "boosts/ui_bonus_manager.h"
+#include "boosts/merge_reward_manager.h"
+#include "boosts/super_merge_manager.h"
+#include "boosts/ui_merge_reward_manager.h"
+#include "boosts/ui_super_merge_manager.h"
+#include "core/records/item_node_image.h"
+#include "core/records/game_data.h"
+#include "boosts/wheel_lucky_manager.h"
+#include "core/records/wheel_lucky_data.h"
 #include "platform/render/animation_player.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene_object.h"
@@ -85,6 +98,11 @@ void BoostsContent::Build(const GameCatalogue::Tables& tables) {
     BuildSpeedUp(canvas);
     BuildOffline(canvas, tables);
     BuildDiamonds(canvas, tables);
+    BuildWheel(canvas, tables);
+    BuildMergeReward(canvas);
+    BuildSuperMerge(canvas);
+    BuildBonus(canvas, tables);
+    BuildUnlock(canvas, tables);
 }
 
 void BoostsContent::BuildSpeedUp(SceneObject* canvas) {
@@ -181,6 +199,160 @@ void BoostsContent::BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tabl
     ui._ItemViewFree = &view;
 
     ui._TextNextTimeViewFree = &LabelAt(card, "NextTime", {0, -240}, {400, 60}, 40, kInk);
+}
+
+void BoostsContent::BuildWheel(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("WheelPanel", canvas, {660, 940}, card);
+    auto& manager = SceneObject::Create("WheelLuckyManager")->AddComponent<WheelLuckyManager>();
+    manager._WheelLuckyData = tables.wheel;
+    manager._MaxPartItem = tables.wheel ? tables.wheel->GetSize() : 8;
+    auto& ui = root->AddComponent<UIWheelLucky>();
+    manager._UiWheelLucky = &ui;
+    ui._TransformWheelLuckyHud = root;
+
+    ui._LabelWheelLucky = &LabelAt(card, "Title", {0, 405}, {520, 70}, 46);
+    CloseButton(WheelClose, card, Call(ui, &UIWheelLucky::DoClose));
+
+    // The wheel: a disc with a picture and amount per segment, placed round it as it turns.
+    SceneObject* wheel = F::Element("Wheel", card, {0.5f, 0.5f}, {0, 95}, {470, 470});
+    F::Picture(*wheel, "button_round", false, {1.0f, 0.93f, 0.72f, 1});
+    SceneObject* hub = F::Element("Hub", wheel, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    F::Picture(*hub, "icon_wheel");
+    ui._TransformLuckyWheel = wheel;
+    const int slots = tables.wheel ? tables.wheel->GetSize() : 0;
+    for (int i = 0; i < slots; ++i) {
+        SceneObject* slot = F::Element("Segment" + std::to_string(i), wheel, {0.5f, 0.5f}, {0, 0}, {84, 84});
+        ui._ImageIcons.push_back(&F::Picture(*slot, ""));
+        ui._TextRenderer.push_back(&LabelAt(slot, "Amount", {0, -50}, {110, 34}, 24, kInk));
+    }
+    // The pointer over the top of the wheel.
+    SceneObject* pointer = F::Element("Pointer", card, {0.5f, 0.5f}, {0, 95 + 250}, {70, 70});
+    F::Picture(*pointer, "icon_star");
+
+    ui._TextNumberSpin = &LabelAt(card, "Spins", {0, -185}, {300, 56}, 40, kInk);
+    ui._TextNextTime = &LabelAt(card, "NextTime", {0, -238}, {300, 46}, 30, kInk);
+    SceneObject* spin = WideButton(WheelSpin, card, {0, -345}, {420, 130}, Call(ui, &UIWheelLucky::DoSpin));
+    ui._LabelFree = &LabelAt(spin, "Free", {0, 20}, {390, 50}, 34, Color::White());
+    ui._LabelWatchAds = &LabelAt(spin, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
+
+    // The reward view over the whole panel: a tap on it takes the prize once it has appeared.
+    SceneObject* reward = F::Element(WheelRewardTap, root, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    F::PushButton(*reward, "overlay_dim", "", Call(ui, &UIWheelLucky::TapReward));
+    ui._PanelImageReward = reward->GetComponent<Image>();
+    SceneObject* fx = F::Element("Fx", reward, {0.5f, 0.5f}, {0, 60}, {460, 460});
+    F::Picture(*fx, "fx_sunshine");
+    ui._FxTransformReward = fx;
+    SceneObject* prize = F::Element("Prize", reward, {0.5f, 0.5f}, {0, 60}, {220, 220});
+    ui._SpriteReward = &F::Picture(*prize, "");
+    ui._TextReward = &LabelAt(prize, "Amount", {0, -150}, {300, 70}, 56, kGold);
+    SceneObject* tap = F::Element("TapClose", reward, {0.5f, 0.5f}, {0, -260}, {500, 60});
+    ui._LabelTapClose = &F::Label(*tap, "", 34, Color::White());
+    ui._TransformTapCloseReward = tap;
+    ui._TransformReward = reward;
+    reward->SetActive(false);
+}
+
+void BoostsContent::BuildMergeReward(SceneObject* canvas) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("MergeRewardPanel", canvas, {620, 700}, card);
+    auto& manager = SceneObject::Create("MergeRewardManager")->AddComponent<MergeRewardManager>();
+    auto& ui = root->AddComponent<UIMergeRewardManager>();
+    manager.mUI_MergeReward = &ui;
+    ui._TransformMergeHud = root;
+    ui._label_congrat = &LabelAt(card, "Title", {0, 285}, {560, 70}, 44);
+    Icon(card, "fx_coin_burst", {0, 170}, 150);
+    ui._LabelCoins = &LabelAt(card, "Coins", {0, 60}, {540, 80}, 56, kInk);
+
+    SceneObject* video = WideButton(MergeRewardVideo, card, {-140, -95}, {260, 130}, Call(ui, &UIMergeRewardManager::WatchAds));
+    ui._label_Get1 = &LabelAt(video, "Get", {0, 20}, {240, 50}, 30, Color::White());
+    Icon(video, "icon_play", {0, -28}, 40);
+    SceneObject* diamonds =
+        WideButton(MergeRewardDiamonds, card, {140, -95}, {260, 130}, Call(ui, &UIMergeRewardManager::PayDiamonds));
+    ui._label_Get2 = &LabelAt(diamonds, "Get", {0, 20}, {240, 50}, 30, Color::White());
+    Icon(diamonds, "icon_diamond", {-25, -28}, 40);
+    LabelAt(diamonds, "Price", {25, -28}, {60, 40}, 28, Color::White()).text = "10";
+
+    SceneObject* collect = WideButton(MergeRewardCollect, card, {0, -245}, {320, 100}, Call(ui, &UIMergeRewardManager::Collect));
+    ui._LabelReward = &LabelAt(collect, "Collect", {0, 2}, {280, 50}, 32, Color::White());
+}
+
+void BoostsContent::BuildSuperMerge(SceneObject* canvas) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("SuperMergePanel", canvas, {620, 620}, card);
+    auto& manager = SceneObject::Create("SuperMergeManager")->AddComponent<SuperMergeManager>();
+    manager._ItemNodeImages = GameData::Current().Get<ItemNodeImage>(GameCatalogue::ItemImageSuperMergeFile);
+    auto& ui = root->AddComponent<UISuperMergeManager>();
+    manager.mUI_superMergeMgr = &ui;
+    ui._TransformMergeHud = root;
+    ui._LabelSuperMerge = &LabelAt(card, "Title", {0, 245}, {520, 70}, 44);
+    CloseButton(SuperMergeClose, card, Call(ui, &UISuperMergeManager::Close));
+    ui._curItemLeft = Icon(card, "", {-190, 90}, 130)->GetComponent<Image>();
+    LabelAt(card, "Plus", {-95, 90}, {60, 60}, 50, kInk).text = "+";
+    ui._curItemRight = Icon(card, "", {0, 90}, 130)->GetComponent<Image>();
+    LabelAt(card, "Equals", {95, 90}, {60, 60}, 50, kInk).text = "=";
+    ui._IconItem = Icon(card, "box_epic", {190, 90}, 130)->GetComponent<Image>();
+    SceneObject* video = WideButton(SuperMergeVideo, card, {0, -140}, {420, 130}, Call(ui, &UISuperMergeManager::WatchAds));
+    ui._label_free = &LabelAt(video, "Free", {0, 20}, {390, 50}, 34, Color::White());
+    ui._label_WatchAds = &LabelAt(video, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
+}
+
+void BoostsContent::BuildBonus(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    // The object over the board, on the grass left above the cells.
+    SceneObject* object = F::Node(BonusObject, nullptr, {-2.6f, 2.7f, 0});
+    F::Sprite(*object, "icon_bonus", {1.0f, 1.0f}, SceneLayout::Order::Effect);
+    object->SetActive(false);
+
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("BonusPanel", canvas, {620, 600}, card);
+    auto& manager = SceneObject::Create("BonusManager")->AddComponent<BonusManager>();
+    manager._BonusData = tables.bonus;
+    manager._TransformBonus = object;
+    manager._WidthBonusCar = 1.0f;
+    manager._HeightBonusCar = 1.0f;
+    auto& ui = root->AddComponent<UIBonusManager>();
+    manager._UiBonusManager = &ui;
+    ui._TransformBonusHud = root;
+    ui._LabelBonusReward = &LabelAt(card, "Title", {0, 225}, {520, 70}, 44);
+    CloseButton(BonusClose, card, Call(ui, &UIBonusManager::Close));
+    ui._IconReward = Icon(card, "", {0, 85}, 170)->GetComponent<Image>();
+    ui._TextQuantity = &LabelAt(card, "Quantity", {0, -35}, {300, 60}, 44, kInk);
+    SceneObject* video = WideButton(BonusWatchAds, card, {0, -170}, {420, 130}, Call(ui, &UIBonusManager::WatchAdsForReward));
+    ui._LabelFree = &LabelAt(video, "Free", {0, 20}, {390, 50}, 34, Color::White());
+    ui._LabelWatchAds = &LabelAt(video, "WatchAds", {0, -28}, {390, 40}, 22, Color::White());
+}
+
+void BoostsContent::BuildUnlock(SceneObject* canvas, const GameCatalogue::Tables& tables) {
+    SceneObject* card = nullptr;
+    SceneObject* root = Modal("UnlockPanel", canvas, {620, 720}, card);
+    auto& manager = SceneObject::Create("UnlockManager")->AddComponent<UnlockManager>();
+    manager._ItemNodeGroup = tables.planes;
+    manager._ItemNodeImages = GameData::Current().Get<ItemNodeImage>(GameCatalogue::ItemImageUnlockFile);
+    manager._ItemShopDetail = tables.shopDetail;
+    auto& ui = root->AddComponent<UIUnlockManager>();
+    manager._UiUnlockManager = &ui;
+    ui._TransformUnlockHud = root;
+    ui._LabelUnlocked = &LabelAt(card, "Title", {-25, 300}, {470, 70}, 40);
+    CloseButton(UnlockClose, card, Call(ui, &UIUnlockManager::Close));
+    ui._IconItem = Icon(card, "", {0, 150}, 220)->GetComponent<Image>();
+    ui._NameItem = &LabelAt(card, "Name", {0, 10}, {540, 60}, 40, kInk);
+    // The two bars, each with its caption on the left.
+    auto bar = [&](const char* name, float y, Ref<Text>& caption, Ref<Image>& fill) {
+        caption = &LabelAt(card, std::string(name) + "Label", {-170, y}, {200, 46}, 28, kInk);
+        SceneObject* back = F::Element(std::string(name) + "Bar", card, {0.5f, 0.5f}, {90, y}, {300, 40});
+        F::Picture(*back, "hud_exp_bar_bg");
+        SceneObject* fillObject = F::Element("Fill", back, {0.5f, 0.5f}, {0, 0}, {300, 40});
+        Image& image = F::Picture(*fillObject, "hud_exp_bar_fill");
+        image.fillMethod = ImageFill::Horizontal;
+        fill = &image;
+    };
+    bar("Earning", -80, ui._LabelEarning, ui._ProcessBarEarning);
+    bar("Speed", -140, ui._LabelSpeed, ui._ProcessBarSpeed);
+    SceneObject* share = F::Element(UnlockShare, card, {0.5f, 0.5f}, {0, -250}, {110, 110});
+    F::PushButton(*share, "button_round", "button_round_pressed", Call(ui, &UIUnlockManager::Share));
+    Icon(share, "icon_arrow_right", {0, 0}, 60);
+    ui.ShareButton = share;
+    share->SetActive(false);
 }
 
 void BoostsContent::BuildSpeedUpBadge(SceneObject* row, SceneObject* button, std::function<void()> open) {

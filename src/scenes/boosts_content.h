@@ -20,6 +20,19 @@ struct BoostsContent {
     static constexpr const char* OfflineCollect = "OfflineCollect";
     static constexpr const char* DiamondOfferFree = "DiamondOfferFree";
     static constexpr const char* DiamondClose = "DiamondClose";
+    static constexpr const char* WheelSpin = "WheelSpin";
+    static constexpr const char* WheelClose = "WheelClose";
+    static constexpr const char* WheelRewardTap = "WheelRewardTap";
+    static constexpr const char* MergeRewardCollect = "MergeRewardCollect";
+    static constexpr const char* MergeRewardVideo = "MergeRewardVideo";
+    static constexpr const char* MergeRewardDiamonds = "MergeRewardDiamonds";
+    static constexpr const char* SuperMergeVideo = "SuperMergeVideo";
+    static constexpr const char* SuperMergeClose = "SuperMergeClose";
+    static constexpr const char* BonusObject = "BonusObject";
+    static constexpr const char* BonusWatchAds = "BonusWatchAds";
+    static constexpr const char* BonusClose = "BonusClose";
+    static constexpr const char* UnlockShare = "UnlockShare";
+    static constexpr const char* UnlockClose = "UnlockClose";
 
     // The managers and their panels; before the track, which asks for a running boost as it wakes.
     static void Build(const GameCatalogue::Tables& tables);
@@ -33,6 +46,11 @@ private:
     static void BuildSpeedUp(SceneObject* canvas);
     static void BuildOffline(SceneObject* canvas, const GameCatalogue::Tables& tables);
     static void BuildDiamonds(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildWheel(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildMergeReward(SceneObject* canvas);
+    static void BuildSuperMerge(SceneObject* canvas);
+    static void BuildBonus(SceneObject* canvas, const GameCatalogue::Tables& tables);
+    static void BuildUnlock(SceneObject* canvas, const GameCatalogue::Tables& tables);
 };
 
 }  // namespace pelorin

@@ -12,7 +12,8 @@ fail() { echo "bot_summary: $*" >&2; exit 1; }
 [ "$code" -eq 0 ] || fail "exit code $code"
 printf '%s' "$line" | grep -Eq '^\{.*\}$' || fail "the last line is not a JSON object"
 for key in seconds frames coins coin_value coin_unit level highest_plane merges laps flying boxes tutorial_done \
-           missions_claimed ads_watched interstitials speedup_seconds offline_paid diamonds bought coca; do
+           missions_claimed ads_watched interstitials speedup_seconds offline_paid diamonds bought coca \
+           spins bonuses merge_rewards super_merges; do
     printf '%s' "$line" | grep -q "\"$key\":" || fail "no \"$key\""
 done
 number() { printf '%s' "$line" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p"; }
@@ -23,6 +24,8 @@ for key in merges laps boxes level highest_plane flying bought; do
     [ -n "$value" ] && [ "$value" -ge 1 ] 2>/dev/null || fail "$key is \"$value\", expected at least 1"
 done
 printf '%s' "$line" | grep -Eq '"coins":"[^"]+"' || fail "no coin text"
+# It spins the lucky wheel while it holds spins.
+[ "$(number spins)" -ge 1 ] 2>/dev/null || fail "spins is $(number spins), expected at least 1"
 # On a fresh save the bot plays the first-run lesson to its end and claims a mission.
 printf '%s' "$line" | grep -q '"tutorial_done":true' || fail "the lesson was not finished"
 value=$(number missions_claimed)

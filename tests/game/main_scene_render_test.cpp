@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "boosts/unlock_manager.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -183,6 +185,7 @@ TEST_F(MainSceneRender, MergedPlaneShowsTheNextLevelsPicture) {
     ASSERT_NE(game.world.Node(1, 0), nullptr);
     game.world.World().Drag(game.world.CellCentre(1, 0), game.world.CellCentre(0, 0));
     game.world.World().StepSeconds(1.5);  // the merge animation and its stars are over
+    if (UnlockManager* unlock = UnlockManager::Instance.Get()) unlock->CloseCard();  // the new level's card
     ASSERT_NE(game.world.Node(0, 0), nullptr);
     ASSERT_EQ(game.world.Node(0, 0)->GetLevel(), 2);
     ASSERT_EQ(game.world.Node(1, 0), nullptr);

@@ -3,6 +3,8 @@
 // home when its cell is tapped.
 #include <gtest/gtest.h>
 
+#include "boosts/unlock_manager.h"
+
 #include "board/base_plane_component.h"
 #include "board/game_manager.h"
 #include "core/records/item_node_data.h"
@@ -46,6 +48,10 @@ TEST(RoadOfOneMergeAndOneLap, MergeLaunchLapsAndCallHome) {
     EXPECT_EQ(saved.GetInt("ItemStatic-1-0", -9), -1);
     EXPECT_EQ(PlayerData::Exp, level2->Exp) << "the stars of the merge reached the HUD";
     EXPECT_TRUE(board.IsFreeIndexGrid());
+    // The card of the new plane level shows; closing it hands the board back.
+    UnlockManager* unlock = UnlockManager::Instance.Get();
+    ASSERT_TRUE(unlock && unlock->IsEnable());
+    unlock->CloseCard();
 
     // Launch: the plane is hidden in its away cell and its copy earns on the track.
     const std::string coinsText = hud._TextCoins->text;

@@ -23,6 +23,8 @@
 #include "core/records/offline_data.h"
 #include "core/records/random_reward.h"
 #include "core/records/reward_icon.h"
+#include "core/records/wheel_lucky_data.h"
+#include "core/records/bonus_data.h"
 #include "core/unit.h"
 
 namespace pelorin {
@@ -52,6 +54,8 @@ void GameCatalogue::Add(GameData& data) {
     data.Add<EquipmentGroupData>(EquipmentGroupDataFile);
     data.Add<EquipmentIconData>(EquipmentIconDataFile);
     data.Add<EquipmentData>(EquipmentMultiRewardCoinsFile);
+    data.Add<WheelLuckyData>(WheelLuckyDataFile);
+    data.Add<BonusData>(BonusDataFile);
 }
 
 std::string GameCatalogue::Load(const Resources& resources) {
@@ -178,6 +182,8 @@ GameCatalogue::Tables GameCatalogue::GetTables() {
     t.equipmentForSale = data.Get<EquipmentGroupData>(EquipmentGroupDataFile);
     t.equipmentIcons = data.Get<EquipmentIconData>(EquipmentIconDataFile);
     t.multiRewardCoins = data.Get<EquipmentData>(EquipmentMultiRewardCoinsFile);
+    t.wheel = data.Get<WheelLuckyData>(WheelLuckyDataFile);
+    t.bonus = data.Get<BonusData>(BonusDataFile);
     return t;
 }
 

@@ -29,6 +29,8 @@ class OfflineData;
 class RandomReward;
 class RewardIcon;
 class Unit;
+class WheelLuckyData;
+class BonusData;
 
 class GameCatalogue {
 public:
@@ -67,6 +69,10 @@ public:
     static constexpr const char* EquipmentGroupDataFile = "assets/equipment_group_data.json";
     static constexpr const char* EquipmentIconDataFile = "assets/equipment_icon_data.json";
     static constexpr const char* EquipmentMultiRewardCoinsFile = "assets/equipment_multi_reward_coins.json";
+    // The lucky wheel's segments.
+    static constexpr const char* WheelLuckyDataFile = "assets/wheel_lucky_data.json";
+    // The bonus object's prizes.
+    static constexpr const char* BonusDataFile = "assets/bonus_data.json";
     // Rows one tab of the shop shows at a time; a table with fewer cannot fill it.
     static constexpr int ShopRowsPerTab = 5;
 
@@ -110,6 +116,8 @@ public:
         const EquipmentGroupData* equipmentForSale = nullptr;
         const EquipmentIconData* equipmentIcons = nullptr;
         const EquipmentData* multiRewardCoins = nullptr;
+        const WheelLuckyData* wheel = nullptr;
+        const BonusData* bonus = nullptr;
     };
     static Tables GetTables();
 
