@@ -45,8 +45,10 @@ TEST(BotPlayerOnAStalledBoard, CallsItsWeakFlyersHomeForBetterPlanesAndMakesRoom
     ASSERT_EQ(b._MaxBaseActive, 8);
     ASSERT_EQ(b._NumberBaseActive, 8);
     BotPlayer& bot = BotPlayer::Create(game.World().GetEngine());
+    bot.challengeEveryFrames = 1 << 30;  // stays on the board the whole time
 
-    game.World().StepSeconds(60);
+    // Four minutes: the offers after merges and the house ads take their share of the bot's time.
+    game.World().StepSeconds(240);
 
     int lowestFlying = 1000, highestIdle = 0, highest = 0;
     for (int x = 0; x < b._Column; ++x)
