@@ -33,6 +33,8 @@
 #include "headless/challenge_bot.h"
 #include "headless/challenge_stats.h"
 #include "headless/panel_opener.h"
+#include "challenge/add_money_input.h"
+#include "scenes/hangar_scene.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/challenge_scene.h"
 #include "scenes/game_scenes.h"
@@ -136,7 +138,10 @@ int BootGame(Engine& engine, const Options& options) {
     RunStats::Create(engine);
     ChallengeStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine).keepsPlanes = options.botKeepsPlanes;
-    if (!options.openPanel.empty()) PanelOpener::Create(engine, options.openPanel);
+    addMoneyInput::SetEnabled(options.devKeys);
+    // The hangar is a scene of its own, not a panel of the board: it is started straight away.
+    bool hangar = options.openPanel == HangarScene::Name;
+    if (!options.openPanel.empty() && !hangar) PanelOpener::Create(engine, options.openPanel);
     ChallengeScene::SetCourseSeed(options.seed);
     if (options.bot) ChallengeBot::Create(engine, !options.challenge);
     if (options.challenge) {
@@ -147,7 +152,7 @@ int BootGame(Engine& engine, const Options& options) {
         engine.Scenes().LoadScene(GameScenes::SceneChallenge);
         return 0;
     }
-    engine.Scenes().LoadScene(GameScenes::SceneInit);
+    engine.Scenes().LoadScene(hangar ? HangarScene::Name : GameScenes::SceneInit);
     return 0;
 }
 

@@ -139,6 +139,11 @@ void gameManage::btnMain() {
     LoadScene(SceneBoard);
 }
 
+void gameManage::btnHangar() {
+    Time::setTimeScale(1);
+    LoadScene(SceneHangar);
+}
+
 void gameManage::LoadScene(const std::string& name) { GetObject().GetEngine().Scenes().LoadScene(name); }
 
 }  // namespace pelorin

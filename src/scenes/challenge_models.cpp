@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "challenge/blimp.h"
+#include "challenge/plane.h"
+#include "challenge/spitfire.h"
 #include "platform/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -162,7 +165,15 @@ Mesh Disc(float r, float thick, float y = 0, int sides = 16) {
 
 void Add(Mesh& m, const Mesh& part, Color c, Vector3 at = {}) { m.Append(part, at, c); }
 
+// Where the propellers go while a model is built for its template; they become parts of their
+// own there, so the animators can spin them. Empty: they are part of the body's mesh.
+std::vector<Vector3>* propHubs = nullptr;
+
 void Propeller(Mesh& m, float z, float x = 0, float y = 0) {
+    if (propHubs) {
+        propHubs->push_back({x, y, z});
+        return;
+    }
     Add(m, Mesh::Box({0.14f, 0.14f, 0.12f}, {x, y, z}), kDark);
     Add(m, Mesh::Box({0.9f, 0.08f, 0.03f}, {x, y, z + 0.06f}), kDark);
     Add(m, Mesh::Box({0.08f, 0.9f, 0.03f}, {x, y, z + 0.06f}), kDark);
@@ -402,14 +413,106 @@ std::string ChallengeModels::TemplateName(int level) {
 
 Mesh ChallengeModels::Build(int level) { return BuildStyle(kStyles[std::clamp(level, 1, Count) - 1]); }
 
+namespace {
+
+// The still propeller (two crossed blades) and the spinning one (a pale disc behind thin blades),
+// both spinning about their local y; the part turns them to the nose.
+Mesh StillProp() {
+    Mesh m;
+    Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
+    Add(m, Mesh::Box({0.9f, 0.03f, 0.08f}, {0, 0.06f, 0}), kDark);
+    Add(m, Mesh::Box({0.08f, 0.03f, 0.9f}, {0, 0.06f, 0}), kDark);
+    return m;
+}
+
+Mesh BlurredProp() {
+    Mesh m;
+    Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
+    Add(m, Disc(0.47f, 0.01f, 0.07f, 20), Color{0.82f, 0.86f, 0.92f});
+    Add(m, Mesh::Box({0.94f, 0.02f, 0.05f}, {0, 0.085f, 0}), Color{0.45f, 0.45f, 0.52f});
+    return m;
+}
+
+// The same part turned so it spins about its local x instead.
+Mesh AboutX(Mesh m) {
+    Quaternion q = Quaternion::AngleAxis(-90, {0, 0, 1});
+    for (Vector3& v : m.vertices) v = q * v;
+    for (Vector3& n : m.normals) n = q * n;
+    return m;
+}
+
+enum class Spin { None, Single, Wheels, Twin };
+
+Spin SpinOf(Kind kind) {
+    switch (kind) {
+        case Kind::Prop: case Kind::HighWing: case Kind::Floats: case Kind::TwinBoom: return Spin::Single;
+        case Kind::Biplane: return Spin::Wheels;
+        case Kind::TwinProp: case Kind::FlyingBoat: return Spin::Twin;
+        default: return Spin::None;
+    }
+}
+
+SceneObject* Part(const char* name, SceneObject& parent, const std::shared_ptr<const Mesh>& mesh, Vector3 at,
+                  Quaternion turn) {
+    SceneObject* part = SceneObject::Create(name, &parent);
+    part->GetTransform().SetLocalPosition(at);
+    part->GetTransform().SetLocalRotation(turn);
+    auto& renderer = part->AddComponent<MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.drawLayer = 1;
+    return part;
+}
+
+}  // namespace
+
 void ChallengeModels::Register() {
     Resources& resources = Engine::Current().GetServices().resources;
+    // The single and twin kinds spin about the part's x (turned to the nose), the wheeled one about y.
+    auto stillX = std::make_shared<const Mesh>(AboutX(StillProp()));
+    auto blurX = std::make_shared<const Mesh>(AboutX(BlurredProp()));
+    auto stillY = std::make_shared<const Mesh>(StillProp());
+    auto blurY = std::make_shared<const Mesh>(BlurredProp());
+    const Quaternion xToNose = Quaternion::AngleAxis(-90, {0, 1, 0});
+    const Quaternion yToNose = Quaternion::AngleAxis(90, {1, 0, 0});
     for (int level = 1; level <= Count; ++level) {
-        auto mesh = std::make_shared<const Mesh>(Build(level));
-        resources.AddTemplate({TemplateName(level), [mesh](SceneObject& root) {
+        const Style& style = kStyles[level - 1];
+        std::vector<Vector3> hubs;
+        propHubs = &hubs;
+        auto mesh = std::make_shared<const Mesh>(BuildStyle(style));
+        propHubs = nullptr;
+        Spin spin = SpinOf(style.kind);
+        resources.AddTemplate({TemplateName(level), [=](SceneObject& root) {
                                    auto& renderer = root.AddComponent<MeshRenderer>();
                                    renderer.mesh = mesh;
                                    renderer.drawLayer = 1;
+                                   std::vector<std::pair<SceneObject*, SceneObject*>> props;
+                                   bool aboutY = spin == Spin::Wheels;
+                                   for (Vector3 hub : hubs) {
+                                       Vector3 at = hub + Vector3{0, 0, 0.06f};
+                                       Quaternion turn = aboutY ? yToNose : xToNose;
+                                       SceneObject* still = Part("prop", root, aboutY ? stillY : stillX, at, turn);
+                                       SceneObject* blurred = Part("propBlured", root, aboutY ? blurY : blurX, at, turn);
+                                       blurred->SetActive(false);
+                                       props.push_back({still, blurred});
+                                   }
+                                   if (props.empty()) return;
+                                   if (spin == Spin::Twin) {
+                                       for (std::size_t i = 0; i + 1 < props.size(); i += 2) {
+                                           auto& blimp = root.AddComponent<Blimp>();
+                                           blimp.prop1 = props[i].first;
+                                           blimp.prop2 = props[i + 1].first;
+                                           blimp.prop1Blured = props[i].second;
+                                           blimp.prop2Blured = props[i + 1].second;
+                                       }
+                                   } else if (spin == Spin::Wheels) {
+                                       auto& spitfire = root.AddComponent<Spitfire>();
+                                       spitfire.prop = props[0].first;
+                                       spitfire.propBlured = props[0].second;
+                                   } else {
+                                       auto& plane = root.AddComponent<Plane>();
+                                       plane.prop = props[0].first;
+                                       plane.propBlured = props[0].second;
+                                   }
                                }});
     }
 }

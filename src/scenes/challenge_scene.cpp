@@ -376,9 +376,11 @@ void BuildInterface(gameManage& manager) {
                                     TextAnchor::MiddleLeft);
     SceneObject* diamond = F::Element("Icon", reward, {0, 0.5f}, {-50, 0}, {80, 80});
     F::Picture(*diamond, "icon_diamond");
-    IconButton(ChallengeScene::RestartButton, over, {0.5f, 0}, {-110, 120}, 140, "icon_restart",
+    IconButton(ChallengeScene::RestartButton, over, {0.5f, 0}, {-160, 120}, 140, "icon_restart",
                Call(manager, &gameManage::btnRestart));
-    IconButton(ChallengeScene::BackButton, over, {0.5f, 0}, {110, 120}, 140, "icon_home", Call(manager, &gameManage::btnMain));
+    IconButton(ChallengeScene::HangarButton, over, {0.5f, 0}, {0, 120}, 140, "icon_challenge",
+               Call(manager, &gameManage::btnHangar));
+    IconButton(ChallengeScene::BackButton, over, {0.5f, 0}, {160, 120}, 140, "icon_home", Call(manager, &gameManage::btnMain));
     manager.gameOverUI = over;
 }
 
