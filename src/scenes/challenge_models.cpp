@@ -428,7 +428,7 @@ Mesh StillProp() {
 Mesh BlurredProp() {
     Mesh m;
     Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
-    Add(m, Disc(0.47f, 0.01f, 0.07f, 20), Color{0.82f, 0.86f, 0.92f});
+    Add(m, Disc(0.4f, 0.01f, 0.07f, 20), Color{0.62f, 0.7f, 0.86f});
     Add(m, Mesh::Box({0.94f, 0.02f, 0.05f}, {0, 0.085f, 0}), Color{0.45f, 0.45f, 0.52f});
     return m;
 }

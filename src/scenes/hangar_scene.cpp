@@ -70,8 +70,8 @@ SceneObject* IconButton(const char* name, SceneObject* parent, Vector2 anchor, V
 void BuildView() {
     SceneObject* view = SceneObject::Create("Main Camera");
     view->SetTag("MainCamera");
-    view->GetTransform().SetPosition({0, 1.9f, -6.2f});
-    view->GetTransform().SetEulerAngles({14, 0, 0});
+    view->GetTransform().SetPosition({0, 3.6f, -7.8f});
+    view->GetTransform().SetEulerAngles({29, 0, 0});
     auto& camera = view->AddComponent<Camera>();
     camera.orthographic = false;
     camera.fieldOfView = 42;
@@ -82,7 +82,7 @@ void BuildView() {
     SceneObject* stand = SceneObject::Create("Stand");
     stand->GetTransform().SetPosition({0, -0.55f, 0});
     auto& renderer = stand->AddComponent<MeshRenderer>();
-    renderer.mesh = std::make_shared<const Mesh>(Stand(1.9f, 0.35f));
+    renderer.mesh = std::make_shared<const Mesh>(Stand(2.0f, 0.3f));
     renderer.drawLayer = 0;
 }
 
@@ -91,20 +91,20 @@ void BuildInterface(gameManage_main& manager) {
     canvas->AddComponent<Canvas>().sortingOrder = 0;
 
     SceneObject* title = F::Element("Title", canvas, {0.5f, 1}, {0, -80}, {400, 80});
-    F::Label(*title, "HANGAR", 56, Color::White());
+    F::Label(*title, "HANGAR", 50, Color::White());
     IconButton(HangarScene::HomeButton, canvas, {0, 1}, {80, -80}, 104, "icon_home",
                Call(manager, &gameManage_main::btnMain));
 
-    SceneObject* coins = F::Element("Coins", canvas, {1, 1}, {-130, -80}, {200, 70});
+    SceneObject* coins = F::Element("Coins", canvas, {1, 1}, {-120, -190}, {190, 64});
     F::Picture(*coins, "hud_counter");
     SceneObject* coinIcon = F::Element("Icon", coins, {0, 0.5f}, {10, 0}, {64, 64});
     F::Picture(*coinIcon, "icon_coin");
     SceneObject* coinLabel = F::Element("CoinText", coins, {0.5f, 0.5f}, {24, 0}, {130, 60});
     manager.coinText = &F::Label(*coinLabel, "0", 36, Color::White());
 
-    SceneObject* name = F::Element("NameText", canvas, {0.5f, 0}, {0, 470}, {640, 80});
+    SceneObject* name = F::Element("NameText", canvas, {0.5f, 0}, {0, 390}, {640, 80});
     manager.nameText = &F::Label(*name, "", 58, Color::White());
-    SceneObject* level = F::Element("LevelText", canvas, {0.5f, 0}, {0, 405}, {400, 56});
+    SceneObject* level = F::Element("LevelText", canvas, {0.5f, 0}, {0, 330}, {400, 56});
     manager.levelText = &F::Label(*level, "Level 1", 40, kGold);
 
     IconButton(HangarScene::PreviousButton, canvas, {0, 0.5f}, {80, 40}, 120, "icon_arrow_left",
@@ -112,18 +112,18 @@ void BuildInterface(gameManage_main& manager) {
     IconButton(HangarScene::NextButton, canvas, {1, 0.5f}, {-80, 40}, 120, "icon_arrow_right",
                Call(manager, &gameManage_main::btnNext));
 
-    SceneObject* play = F::Element(HangarScene::PlayButton, canvas, {0.5f, 0}, {0, 200}, {380, 130});
+    SceneObject* play = F::Element(HangarScene::PlayButton, canvas, {0.5f, 0}, {0, 130}, {380, 130});
     F::PushButton(*play, "button_wide", "button_wide_pressed", Call(manager, &gameManage_main::btnPlay));
     SceneObject* caption = F::Element("Caption", play, {0.5f, 0.5f}, {0, 6}, {340, 100});
     manager.btnPlayText = &F::Label(*caption, gameManage_main::CaptionStart, 54, Color::White());
 
     // What a model not yet owned asks for: the board's plane level that unlocks it.
-    SceneObject* pieces = F::Element("PieceText", canvas, {0.5f, 0}, {0, 320}, {420, 56});
+    SceneObject* pieces = F::Element("PieceText", canvas, {0.5f, 0}, {0, 265}, {420, 56});
     manager.pieceText = &F::Label(*pieces, "", 36, Color::White());
-    SceneObject* lock = F::Element("Lock", pieces, {0, 0.5f}, {-10, 0}, {48, 48});
+    SceneObject* lock = F::Element("Lock", pieces, {0, 0.5f}, {20, 0}, {48, 48});
     F::Picture(*lock, "icon_lock");
-    SceneObject* hint = F::Element("Hint", pieces, {0.5f, 0.5f}, {-60, 0}, {260, 56});
-    F::Label(*hint, "Merge to level", 32, {0.8f, 0.85f, 1, 1});
+    SceneObject* hint = F::Element("Hint", pieces, {0, 0.5f}, {60, 0}, {280, 56}, {0, 0.5f});
+    F::Label(*hint, "Merge to level", 32, {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
     // The number sits right of its caption.
     manager.pieceText->alignment = TextAnchor::MiddleRight;
 }
@@ -137,6 +137,7 @@ void HangarScene::Build() {
 
     SceneObject* point = SceneObject::Create("PlanePoint");
     point->GetTransform().SetPosition({0, 0.05f, 0});
+    point->GetTransform().SetLocalScale({1.25f, 1.25f, 1.25f});
     point->AddComponent<turntable>();
 
     SceneObject* managerObject = SceneObject::Create("GameManageMain");
