@@ -66,6 +66,7 @@ public:
 
 private:
     void HangModel();
+    void Cheer(int sfx);
     // Every scene change of the challenge goes through here.
     void LoadScene(const std::string& name);
 

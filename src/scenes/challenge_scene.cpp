@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "challenge/audio_manager.h"
 #include "challenge/btncontrol.h"
 #include "challenge/bullet.h"
 #include "challenge/camera_jump.h"
@@ -403,6 +404,9 @@ void ChallengeScene::Build() {
     // The mouth behind the start, so the first frames look down a tunnel too.
     static const Template mouth = PieceTemplate("HoleStart", nullptr);
     for (float z : {-2 * kPiece, -kPiece}) Engine::Current().Instantiate(mouth, Vector3{0, 0, z});
+
+    // The voice-over player; the first one made stays for the rest of the process.
+    if (!AudioManager::Instance) SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
 
     SceneObject* managerObject = SceneObject::Create("GameManage");
     managerObject->SetTag("gameManage");
