@@ -34,6 +34,7 @@
 #include "headless/challenge_stats.h"
 #include "headless/panel_opener.h"
 #include "challenge/add_money_input.h"
+#include "scenes/free_flight_scene.h"
 #include "scenes/hangar_scene.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/challenge_scene.h"
@@ -139,9 +140,10 @@ int BootGame(Engine& engine, const Options& options) {
     ChallengeStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine).keepsPlanes = options.botKeepsPlanes;
     addMoneyInput::SetEnabled(options.devKeys);
-    // The hangar is a scene of its own, not a panel of the board: it is started straight away.
-    bool hangar = options.openPanel == HangarScene::Name;
-    if (!options.openPanel.empty() && !hangar) PanelOpener::Create(engine, options.openPanel);
+    // The hangar and free flight are scenes of their own, not panels of the board: they are
+    // started straight away.
+    bool ownScene = options.openPanel == HangarScene::Name || options.openPanel == FreeFlightScene::Name;
+    if (!options.openPanel.empty() && !ownScene) PanelOpener::Create(engine, options.openPanel);
     ChallengeScene::SetCourseSeed(options.seed);
     if (options.bot) ChallengeBot::Create(engine, !options.challenge);
     if (options.challenge) {
@@ -152,7 +154,7 @@ int BootGame(Engine& engine, const Options& options) {
         engine.Scenes().LoadScene(GameScenes::SceneChallenge);
         return 0;
     }
-    engine.Scenes().LoadScene(hangar ? HangarScene::Name : GameScenes::SceneInit);
+    engine.Scenes().LoadScene(ownScene ? options.openPanel : std::string(GameScenes::SceneInit));
     return 0;
 }
 

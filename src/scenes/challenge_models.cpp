@@ -413,11 +413,7 @@ std::string ChallengeModels::TemplateName(int level) {
 
 Mesh ChallengeModels::Build(int level) { return BuildStyle(kStyles[std::clamp(level, 1, Count) - 1]); }
 
-namespace {
-
-// The still propeller (two crossed blades) and the spinning one (a pale disc behind thin blades),
-// both spinning about their local y; the part turns them to the nose.
-Mesh StillProp() {
+Mesh ChallengeModels::StillProp() {
     Mesh m;
     Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
     Add(m, Mesh::Box({0.9f, 0.03f, 0.08f}, {0, 0.06f, 0}), kDark);
@@ -425,13 +421,15 @@ Mesh StillProp() {
     return m;
 }
 
-Mesh BlurredProp() {
+Mesh ChallengeModels::BlurredProp() {
     Mesh m;
     Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
     Add(m, Disc(0.4f, 0.01f, 0.07f, 20), Color{0.62f, 0.7f, 0.86f});
     Add(m, Mesh::Box({0.94f, 0.02f, 0.05f}, {0, 0.085f, 0}), Color{0.45f, 0.45f, 0.52f});
     return m;
 }
+
+namespace {
 
 // The same part turned so it spins about its local x instead.
 Mesh AboutX(Mesh m) {

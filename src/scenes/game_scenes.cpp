@@ -3,6 +3,7 @@
 #include "platform/scene_manager.h"
 #include "scenes/challenge_scene.h"
 #include "scenes/dev_scene.h"
+#include "scenes/free_flight_scene.h"
 #include "scenes/hangar_scene.h"
 #include "scenes/init_scene.h"
 
@@ -15,6 +16,7 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.SetLoadDuration(GameScenes::SceneDev, GameScenes::SceneDevLoadSeconds);
     scenes.Register(ChallengeScene::Name, &ChallengeScene::Build);
     scenes.Register(HangarScene::Name, &HangarScene::Build);
+    scenes.Register(FreeFlightScene::Name, &FreeFlightScene::Build);
 }
 
 }  // namespace pelorin

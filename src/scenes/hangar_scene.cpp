@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "scenes/challenge_models.h"
+#include "scenes/free_flight_scene.h"
 #include "scenes/scene_factory.h"
 
 namespace pelorin {
@@ -116,6 +117,13 @@ void BuildInterface(gameManage_main& manager) {
     F::PushButton(*play, "button_wide", "button_wide_pressed", Call(manager, &gameManage_main::btnPlay));
     SceneObject* caption = F::Element("Caption", play, {0.5f, 0.5f}, {0, 6}, {340, 100});
     manager.btnPlayText = &F::Label(*caption, gameManage_main::CaptionStart, 54, Color::White());
+
+    // Free flight of the aerobatic model, to try the keys.
+    SceneObject* fly = F::Element(HangarScene::FlyButton, canvas, {1, 0}, {-80, 195}, {110, 110});
+    F::PushButton(*fly, "button_round", "button_round_pressed",
+                  [] { Engine::Current().Scenes().LoadScene(FreeFlightScene::Name); });
+    SceneObject* flyIcon = F::Element("Icon", fly, {0.5f, 0.5f}, {0, 4}, {60, 60});
+    F::Picture(*flyIcon, "icon_play");
 
     // What a model not yet owned asks for: the board's plane level that unlocks it.
     SceneObject* pieces = F::Element("PieceText", canvas, {0.5f, 0}, {0, 265}, {420, 56});

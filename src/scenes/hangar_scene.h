@@ -10,6 +10,7 @@ struct HangarScene {
     static constexpr const char* PreviousButton = "BtnPrevious";
     static constexpr const char* NextButton = "BtnNext";
     static constexpr const char* HomeButton = "BtnHome";
+    static constexpr const char* FlyButton = "BtnFreeFlight";
 
     static void Build();
 };
