@@ -1,6 +1,7 @@
 #include "challenge/game_manage_main.h"
 
 #include "challenge/game_manage.h"
+#include "challenge/gateling_gun.h"
 #include "platform/engine.h"
 #include "platform/ui/text.h"
 
@@ -38,7 +39,11 @@ void gameManage_main::createPlane() {
     if (const Template* model = plane[planeNum]; model && point) {
         Transform& at = point->GetTransform();
         SceneObject* shown = GetObject().GetEngine().Instantiate(*model, at.Position(), point);
-        if (shown) shown->GetTransform().SetRotation(at.Rotation());
+        if (shown) {
+            shown->GetTransform().SetRotation(at.Rotation());
+            // On show, a model's guns fire.
+            for (GatelingGun* gun : shown->GetComponentsInChildren<GatelingGun>()) gun->gunFiring = true;
+        }
         planeTemp = shown;
     }
     int pieces = planeNum < static_cast<int>(pieceCount.size()) ? pieceCount[planeNum] : 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "challenge/blimp.h"
+#include "challenge/gateling_gun.h"
 #include "challenge/plane.h"
 #include "challenge/spitfire.h"
 #include "platform/engine.h"
@@ -455,10 +456,41 @@ SceneObject* Part(const char* name, SceneObject& parent, const std::shared_ptr<c
     SceneObject* part = SceneObject::Create(name, &parent);
     part->GetTransform().SetLocalPosition(at);
     part->GetTransform().SetLocalRotation(turn);
+    if (!mesh) return part;
     auto& renderer = part->AddComponent<MeshRenderer>();
     renderer.mesh = mesh;
     renderer.drawLayer = 1;
     return part;
+}
+
+// A rotary gun under the nose: the barrels spin about z while it fires and the muzzle flash
+// blinks. It holds fire until its owner opens it.
+void AddGun(SceneObject& root, Vector3 at) {
+    static const auto barrels = [] {
+        Mesh m;
+        for (int i = 0; i < 6; ++i) {
+            float a = 2 * kPi * i / 6;
+            m.Append(Mesh::Box({0.035f, 0.035f, 0.6f}, {0.055f * std::cos(a), 0.055f * std::sin(a), 0.3f}), {}, kDark);
+        }
+        m.Append(Mesh::Box({0.16f, 0.16f, 0.05f}, {0, 0, 0.5f}), {}, Color{0.5f, 0.5f, 0.55f});
+        return std::make_shared<const Mesh>(m);
+    }();
+    static const auto flash = [] {
+        Mesh m;
+        m.Append(Mesh::Box({0.5f, 0.07f, 0.02f}), {}, kGlow);
+        m.Append(Mesh::Box({0.07f, 0.5f, 0.02f}), {}, kGlow);
+        m.Append(Mesh::Box({0.2f, 0.2f, 0.03f}), {}, Color{1, 0.95f, 0.6f});
+        return std::make_shared<const Mesh>(m);
+    }();
+    SceneObject* gunObject = Part("Gun", root, nullptr, at, Quaternion::Identity());
+    SceneObject* barrel = Part("barrel", *gunObject, barrels, {}, Quaternion::Identity());
+    SceneObject* muzzle = Part("flash", *gunObject, flash, {0, 0, 0.65f}, Quaternion::Identity());
+    muzzle->SetActive(false);
+    auto& g = gunObject->AddComponent<GatelingGun>();
+    g.barrel = barrel;
+    g.flash = muzzle;
+    g.spinSpeed = 900;
+    g.fireSpeed = 0.08f;
 }
 
 }  // namespace
@@ -479,10 +511,13 @@ void ChallengeModels::Register() {
         auto mesh = std::make_shared<const Mesh>(BuildStyle(style));
         propHubs = nullptr;
         Spin spin = SpinOf(style.kind);
+        bool gun = style.kind == Kind::StarFighter;
+        float nose = style.length / 2;
         resources.AddTemplate({TemplateName(level), [=](SceneObject& root) {
                                    auto& renderer = root.AddComponent<MeshRenderer>();
                                    renderer.mesh = mesh;
                                    renderer.drawLayer = 1;
+                                   if (gun) AddGun(root, {0, -0.2f, nose - 0.55f});
                                    std::vector<std::pair<SceneObject*, SceneObject*>> props;
                                    bool aboutY = spin == Spin::Wheels;
                                    for (Vector3 hub : hubs) {

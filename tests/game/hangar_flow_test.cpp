@@ -5,6 +5,7 @@
 #include "challenge/edge_plane_control.h"
 #include "challenge/game_manage.h"
 #include "challenge/game_manage_main.h"
+#include "challenge/gateling_gun.h"
 #include "game/game_world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -53,6 +54,17 @@ TEST_F(HangarFlowTest, EndPanelToHangarAndItsChoiceFliesTheNextRun) {
     EXPECT_EQ(Hangar()->levelText->text, "Level 4");
     Press(HangarScene::PlayButton);
     ASSERT_NE(Hangar(), nullptr);
+
+    // A model with a rotary gun fires it on show.
+    Hangar()->planeNum = 32;
+    Hangar()->createPlane();
+    game_.World().Step(3);
+    GatelingGun* gun = Hangar()->planeTemp->GetComponentInChildren<GatelingGun>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->gunFiring);
+    EXPECT_GE(gun->Flashes(), 1);
+    Hangar()->planeNum = 3;
+    Hangar()->createPlane();
 
     Press(HangarScene::PreviousButton);
     EXPECT_EQ(Hangar()->btnPlayText->text, "START");
