@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-arguments", checkOnly, "Only check the command line, then exit")->group("");
     cli.add_option("--away", options.awaySeconds, "Move the saved last-online time back by this many seconds before the game starts (shows the offline earnings)")
         ->check(kFinite & CLI::Range(0.0, 3.0e9));
-    cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot)");
+    cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot); \"hangar\" starts in the challenge's hangar");
     cli.add_option("--language", options.language,
                    "Play this run in one language (zh-CHS, en, fr, de, ru, ja) without changing the saved choice");
     cli.add_option("--safe-area-top", options.safeAreaTop,
@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     cli.add_option("--ads", options.ads, "How the house ads answer: fill (default), no-fill (no ad is ever ready) or fail (ads load but cannot be played)")
         ->check(CLI::IsMember({"fill", "no-fill", "fail"}));
     cli.add_flag("--challenge", options.challenge, "Start straight in the challenge's tunnel run, flying the best plane");
+    cli.add_flag("--dev-keys", options.devKeys,
+                 "Developer keys in the hangar: Delete erases the whole save, Insert adds 1000 hangar coins");
     cli.footer("Without --headless the game opens a window (F11 fullscreen, F12 screenshot). A run with neither\n"
                "--frames nor --seconds runs in real time until the window closes, SIGINT or SIGTERM.");
     try {

@@ -20,6 +20,7 @@ struct Options {
     int safeAreaTop = 0;    // pixels of a phone's unsafe top edge to leave free
     std::string ads = "fill";  // the house ads' answers: fill, no-fill or fail
     bool challenge = false;  // start straight in the challenge's tunnel
+    bool devKeys = false;    // Delete wipes the save, Insert adds hangar coins
     std::optional<double> awaySeconds;  // moves the saved last-online time back by this much
     std::string executablePath;
 };

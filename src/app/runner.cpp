@@ -34,6 +34,9 @@
 #include "headless/challenge_bot.h"
 #include "headless/challenge_stats.h"
 #include "headless/panel_opener.h"
+#include "challenge/add_money_input.h"
+#include "scenes/free_flight_scene.h"
+#include "scenes/hangar_scene.h"
 #include "core/records/game_catalogue.h"
 #include "scenes/challenge_scene.h"
 #include "scenes/game_scenes.h"
@@ -137,7 +140,11 @@ int BootGame(Engine& engine, const Options& options) {
     RunStats::Create(engine);
     ChallengeStats::Create(engine);
     if (options.bot) BotPlayer::Create(engine).keepsPlanes = options.botKeepsPlanes;
-    if (!options.openPanel.empty()) PanelOpener::Create(engine, options.openPanel);
+    addMoneyInput::SetEnabled(options.devKeys);
+    // The hangar and free flight are scenes of their own, not panels of the board: they are
+    // started straight away.
+    bool ownScene = options.openPanel == HangarScene::Name || options.openPanel == FreeFlightScene::Name;
+    if (!options.openPanel.empty() && !ownScene) PanelOpener::Create(engine, options.openPanel);
     ChallengeScene::SetCourseSeed(options.seed);
     if (options.bot) ChallengeBot::Create(engine, !options.challenge);
     if (options.challenge) {
@@ -148,7 +155,7 @@ int BootGame(Engine& engine, const Options& options) {
         engine.Scenes().LoadScene(GameScenes::SceneChallenge);
         return 0;
     }
-    engine.Scenes().LoadScene(GameScenes::SceneInit);
+    engine.Scenes().LoadScene(ownScene ? options.openPanel : std::string(GameScenes::SceneInit));
     return 0;
 }
 

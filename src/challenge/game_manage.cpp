@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "challenge/audio_manager.h"
 #include "challenge/player_control.h"
+#include "core/contains.h"
 #include "core/entry/ctavrik_trace_extension.h"
 #include "core/records/item_node_data.h"
 #include "core/records/item_node_group_data.h"
@@ -44,6 +46,13 @@ void gameManage::Awake() {
                      std::to_string(planeLevel_));
     HangModel();
     if (playerControl* runner = player.Get()) runner->begin(playedLevel_, planeLevel_);
+    Cheer(AudioManager::SFX_READY_GO);
+}
+
+// The voice-over, where the scene carries one and the sound is on.
+void gameManage::Cheer(int sfx) {
+    AudioManager* voice = AudioManager::Instance.Get();
+    if (voice && Contains::IsSoundOn()) voice->PlayClip(static_cast<AudioManager::SFX_ENUM>(sfx));
 }
 
 void gameManage::HangModel() {
@@ -86,6 +95,7 @@ void gameManage::gameOver(bool _suc) {
     Preferences& store = *GetObject().GetEngine().GetServices().preferences;
     if (_suc) {
         result_ = Result::Win;
+        Cheer(AudioManager::SFX_AMAZING);
         int lv = static_cast<int>(store.GetInt(KeyChallengeLv, 1));
         store.SetInt(KeyChallengeLv, lv + 1);
         if (Text* verdict = resultText.Get()) {
@@ -98,6 +108,7 @@ void gameManage::gameOver(bool _suc) {
         if (lv % 2 == 0) CtavrikTraceExtension::RecordEvent("Challenge_Lv" + std::to_string(lv), 1, false);
     } else {
         result_ = Result::Crash;
+        Cheer(AudioManager::SFX_UNBEARABLE);
         if (Text* verdict = resultText.Get()) {
             verdict->text = "Challenge failed";
             verdict->color = kFailure;
@@ -137,6 +148,11 @@ void gameManage::btnResume() { Time::setTimeScale(1); }
 void gameManage::btnMain() {
     Time::setTimeScale(1);
     LoadScene(SceneBoard);
+}
+
+void gameManage::btnHangar() {
+    Time::setTimeScale(1);
+    LoadScene(SceneHangar);
 }
 
 void gameManage::LoadScene(const std::string& name) { GetObject().GetEngine().Scenes().LoadScene(name); }

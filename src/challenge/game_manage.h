@@ -21,6 +21,7 @@ public:
     static inline const std::string KeyPlaneNum = "planeNum";
     static inline const std::string KeyGemScore = "highestGemScore";
     static constexpr const char* SceneBoard = "Scene-Dev";
+    static constexpr const char* SceneHangar = "hangar";
     static constexpr int WinDiamonds = 2;
 
     enum class Result { Running, Win, Crash };
@@ -55,6 +56,8 @@ public:
     void btnPause();
     void btnResume();
     void btnMain();
+    // To the hangar, where the player picks the owned plane of the next run.
+    void btnHangar();
 
     // What the run came to, for the end panel and the headless summary.
     int PlayedLevel() const { return playedLevel_; }
@@ -63,6 +66,7 @@ public:
 
 private:
     void HangModel();
+    void Cheer(int sfx);
     // Every scene change of the challenge goes through here.
     void LoadScene(const std::string& name);
 

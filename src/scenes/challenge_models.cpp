@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "challenge/blimp.h"
+#include "challenge/gateling_gun.h"
+#include "challenge/plane.h"
+#include "challenge/spitfire.h"
 #include "platform/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -162,7 +166,15 @@ Mesh Disc(float r, float thick, float y = 0, int sides = 16) {
 
 void Add(Mesh& m, const Mesh& part, Color c, Vector3 at = {}) { m.Append(part, at, c); }
 
+// Where the propellers go while a model is built for its template; they become parts of their
+// own there, so the animators can spin them. Empty: they are part of the body's mesh.
+std::vector<Vector3>* propHubs = nullptr;
+
 void Propeller(Mesh& m, float z, float x = 0, float y = 0) {
+    if (propHubs) {
+        propHubs->push_back({x, y, z});
+        return;
+    }
     Add(m, Mesh::Box({0.14f, 0.14f, 0.12f}, {x, y, z}), kDark);
     Add(m, Mesh::Box({0.9f, 0.08f, 0.03f}, {x, y, z + 0.06f}), kDark);
     Add(m, Mesh::Box({0.08f, 0.9f, 0.03f}, {x, y, z + 0.06f}), kDark);
@@ -402,14 +414,138 @@ std::string ChallengeModels::TemplateName(int level) {
 
 Mesh ChallengeModels::Build(int level) { return BuildStyle(kStyles[std::clamp(level, 1, Count) - 1]); }
 
+Mesh ChallengeModels::StillProp() {
+    Mesh m;
+    Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
+    Add(m, Mesh::Box({0.9f, 0.03f, 0.08f}, {0, 0.06f, 0}), kDark);
+    Add(m, Mesh::Box({0.08f, 0.03f, 0.9f}, {0, 0.06f, 0}), kDark);
+    return m;
+}
+
+Mesh ChallengeModels::BlurredProp() {
+    Mesh m;
+    Add(m, Mesh::Box({0.14f, 0.12f, 0.14f}), kDark);
+    Add(m, Disc(0.4f, 0.01f, 0.07f, 20), Color{0.62f, 0.7f, 0.86f});
+    Add(m, Mesh::Box({0.94f, 0.02f, 0.05f}, {0, 0.085f, 0}), Color{0.45f, 0.45f, 0.52f});
+    return m;
+}
+
+namespace {
+
+// The same part turned so it spins about its local x instead.
+Mesh AboutX(Mesh m) {
+    Quaternion q = Quaternion::AngleAxis(-90, {0, 0, 1});
+    for (Vector3& v : m.vertices) v = q * v;
+    for (Vector3& n : m.normals) n = q * n;
+    return m;
+}
+
+enum class Spin { None, Single, Wheels, Twin };
+
+Spin SpinOf(Kind kind) {
+    switch (kind) {
+        case Kind::Prop: case Kind::HighWing: case Kind::Floats: case Kind::TwinBoom: return Spin::Single;
+        case Kind::Biplane: return Spin::Wheels;
+        case Kind::TwinProp: case Kind::FlyingBoat: return Spin::Twin;
+        default: return Spin::None;
+    }
+}
+
+SceneObject* Part(const char* name, SceneObject& parent, const std::shared_ptr<const Mesh>& mesh, Vector3 at,
+                  Quaternion turn) {
+    SceneObject* part = SceneObject::Create(name, &parent);
+    part->GetTransform().SetLocalPosition(at);
+    part->GetTransform().SetLocalRotation(turn);
+    if (!mesh) return part;
+    auto& renderer = part->AddComponent<MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.drawLayer = 1;
+    return part;
+}
+
+// A rotary gun under the nose: the barrels spin about z while it fires and the muzzle flash
+// blinks. It holds fire until its owner opens it.
+void AddGun(SceneObject& root, Vector3 at) {
+    static const auto barrels = [] {
+        Mesh m;
+        for (int i = 0; i < 6; ++i) {
+            float a = 2 * kPi * i / 6;
+            m.Append(Mesh::Box({0.035f, 0.035f, 0.6f}, {0.055f * std::cos(a), 0.055f * std::sin(a), 0.3f}), {}, kDark);
+        }
+        m.Append(Mesh::Box({0.16f, 0.16f, 0.05f}, {0, 0, 0.5f}), {}, Color{0.5f, 0.5f, 0.55f});
+        return std::make_shared<const Mesh>(m);
+    }();
+    static const auto flash = [] {
+        Mesh m;
+        m.Append(Mesh::Box({0.5f, 0.07f, 0.02f}), {}, kGlow);
+        m.Append(Mesh::Box({0.07f, 0.5f, 0.02f}), {}, kGlow);
+        m.Append(Mesh::Box({0.2f, 0.2f, 0.03f}), {}, Color{1, 0.95f, 0.6f});
+        return std::make_shared<const Mesh>(m);
+    }();
+    SceneObject* gunObject = Part("Gun", root, nullptr, at, Quaternion::Identity());
+    SceneObject* barrel = Part("barrel", *gunObject, barrels, {}, Quaternion::Identity());
+    SceneObject* muzzle = Part("flash", *gunObject, flash, {0, 0, 0.65f}, Quaternion::Identity());
+    muzzle->SetActive(false);
+    auto& g = gunObject->AddComponent<GatelingGun>();
+    g.barrel = barrel;
+    g.flash = muzzle;
+    g.spinSpeed = 900;
+    g.fireSpeed = 0.08f;
+}
+
+}  // namespace
+
 void ChallengeModels::Register() {
     Resources& resources = Engine::Current().GetServices().resources;
+    // The single and twin kinds spin about the part's x (turned to the nose), the wheeled one about y.
+    auto stillX = std::make_shared<const Mesh>(AboutX(StillProp()));
+    auto blurX = std::make_shared<const Mesh>(AboutX(BlurredProp()));
+    auto stillY = std::make_shared<const Mesh>(StillProp());
+    auto blurY = std::make_shared<const Mesh>(BlurredProp());
+    const Quaternion xToNose = Quaternion::AngleAxis(-90, {0, 1, 0});
+    const Quaternion yToNose = Quaternion::AngleAxis(90, {1, 0, 0});
     for (int level = 1; level <= Count; ++level) {
-        auto mesh = std::make_shared<const Mesh>(Build(level));
-        resources.AddTemplate({TemplateName(level), [mesh](SceneObject& root) {
+        const Style& style = kStyles[level - 1];
+        std::vector<Vector3> hubs;
+        propHubs = &hubs;
+        auto mesh = std::make_shared<const Mesh>(BuildStyle(style));
+        propHubs = nullptr;
+        Spin spin = SpinOf(style.kind);
+        bool gun = style.kind == Kind::StarFighter;
+        float nose = style.length / 2;
+        resources.AddTemplate({TemplateName(level), [=](SceneObject& root) {
                                    auto& renderer = root.AddComponent<MeshRenderer>();
                                    renderer.mesh = mesh;
                                    renderer.drawLayer = 1;
+                                   if (gun) AddGun(root, {0, -0.2f, nose - 0.55f});
+                                   std::vector<std::pair<SceneObject*, SceneObject*>> props;
+                                   bool aboutY = spin == Spin::Wheels;
+                                   for (Vector3 hub : hubs) {
+                                       Vector3 at = hub + Vector3{0, 0, 0.06f};
+                                       Quaternion turn = aboutY ? yToNose : xToNose;
+                                       SceneObject* still = Part("prop", root, aboutY ? stillY : stillX, at, turn);
+                                       SceneObject* blurred = Part("propBlured", root, aboutY ? blurY : blurX, at, turn);
+                                       blurred->SetActive(false);
+                                       props.push_back({still, blurred});
+                                   }
+                                   if (props.empty()) return;
+                                   if (spin == Spin::Twin) {
+                                       for (std::size_t i = 0; i + 1 < props.size(); i += 2) {
+                                           auto& blimp = root.AddComponent<Blimp>();
+                                           blimp.prop1 = props[i].first;
+                                           blimp.prop2 = props[i + 1].first;
+                                           blimp.prop1Blured = props[i].second;
+                                           blimp.prop2Blured = props[i + 1].second;
+                                       }
+                                   } else if (spin == Spin::Wheels) {
+                                       auto& spitfire = root.AddComponent<Spitfire>();
+                                       spitfire.prop = props[0].first;
+                                       spitfire.propBlured = props[0].second;
+                                   } else {
+                                       auto& plane = root.AddComponent<Plane>();
+                                       plane.prop = props[0].first;
+                                       plane.propBlured = props[0].second;
+                                   }
                                }});
     }
 }

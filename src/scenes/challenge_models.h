@@ -14,6 +14,10 @@ struct ChallengeModels {
     static std::string TemplateName(int level);
     // The model of a level (clamped to 1..Count).
     static Mesh Build(int level);
+    // A propeller on its own, spinning about its local y: still (two crossed blades) or running
+    // (a pale disc behind thin blades).
+    static Mesh StillProp();
+    static Mesh BlurredProp();
     // Registers every model template by name with the engine's resources.
     static void Register();
 };

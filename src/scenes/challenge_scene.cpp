@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "challenge/audio_manager.h"
 #include "challenge/btncontrol.h"
 #include "challenge/bullet.h"
 #include "challenge/camera_jump.h"
@@ -379,9 +380,11 @@ void BuildInterface(gameManage& manager) {
                                     TextAnchor::MiddleLeft);
     SceneObject* diamond = F::Element("Icon", reward, {0, 0.5f}, {-50, 0}, {80, 80});
     F::Picture(*diamond, "icon_diamond");
-    IconButton(ChallengeScene::RestartButton, over, {0.5f, 0}, {-110, 120}, 140, "icon_restart",
+    IconButton(ChallengeScene::RestartButton, over, {0.5f, 0}, {-160, 120}, 140, "icon_restart",
                Call(manager, &gameManage::btnRestart));
-    IconButton(ChallengeScene::BackButton, over, {0.5f, 0}, {110, 120}, 140, "icon_home", Call(manager, &gameManage::btnMain));
+    IconButton(ChallengeScene::HangarButton, over, {0.5f, 0}, {0, 120}, 140, "icon_challenge",
+               Call(manager, &gameManage::btnHangar));
+    IconButton(ChallengeScene::BackButton, over, {0.5f, 0}, {160, 120}, 140, "icon_home", Call(manager, &gameManage::btnMain));
     manager.gameOverUI = over;
 }
 
@@ -404,6 +407,9 @@ void ChallengeScene::Build() {
     // The mouth behind the start, so the first frames look down a tunnel too.
     static const Template mouth = PieceTemplate("HoleStart", nullptr);
     for (float z : {-2 * kPiece, -kPiece}) Engine::Current().Instantiate(mouth, Vector3{0, 0, z});
+
+    // The voice-over player; the first one made stays for the rest of the process.
+    if (!AudioManager::Instance) SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
 
     SceneObject* managerObject = SceneObject::Create("GameManage");
     managerObject->SetTag("gameManage");

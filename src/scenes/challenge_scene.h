@@ -13,6 +13,7 @@ struct ChallengeScene {
     static constexpr const char* RightButton = "BtnRight";
     static constexpr const char* BackButton = "BtnMain";
     static constexpr const char* RestartButton = "BtnRestart";
+    static constexpr const char* HangarButton = "BtnHangar";
     static constexpr const char* EndPanel = "GameOverUI";
 
     // Geometry the bot and the tests share with the content.
