@@ -1,5 +1,7 @@
 #include "headless/boost_bot.h"
 
+#include "ads_tracking/rate_script.h"
+
 #include "board/game_manager.h"
 #include "boosts/bonus_manager.h"
 #include "boosts/diamond_manager.h"
@@ -50,8 +52,9 @@ void BoostBot::Update() {
 }
 
 bool BoostBot::Decide() {
-    return OnOfflinePanel() || OnUnlockCard() || OnMergeRewardPanel() || OnSuperMergePanel() || OnSpeedUpPanel() || OnDiamondPanel() ||
-           OnWheelPanel() || OnBonusPanel() || OpenPanels();
+    // The rating panel first: it opens over the unlock card that asked for it.
+    return OnRatePanel() || OnOfflinePanel() || OnUnlockCard() || OnMergeRewardPanel() || OnSuperMergePanel() ||
+           OnSpeedUpPanel() || OnDiamondPanel() || OnWheelPanel() || OnBonusPanel() || OpenPanels();
 }
 
 void BoostBot::WaitForVideo() {
@@ -78,6 +81,12 @@ bool BoostBot::OnUnlockCard() {
     UnlockManager* unlock = UnlockManager::Instance.Get();
     if (!unlock || !unlock->IsEnable()) return false;
     return TapNamed(BoostsContent::UnlockClose);
+}
+
+bool BoostBot::OnRatePanel() {
+    const RateScript* rate = GetObject().GetEngine().FindObjectOfType<RateScript>();
+    if (!rate || !rate->IsEnable) return false;
+    return TapNamed("Later");
 }
 
 bool BoostBot::OnBonusPanel() {

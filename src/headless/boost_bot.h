@@ -41,6 +41,8 @@ private:
     bool OnMergeRewardPanel();
     bool OnSuperMergePanel();
     bool OnBonusPanel();
+    // The rating panel after an unlock card: the bot says "not now" (rating opens a browser).
+    bool OnRatePanel();
     bool OnUnlockCard();
     bool OpenPanels();
     void WaitForVideo();

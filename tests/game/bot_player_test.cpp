@@ -50,23 +50,36 @@ TEST(BotPlayerOnAStalledBoard, CallsItsWeakFlyersHomeForBetterPlanesAndMakesRoom
     // Four minutes: the offers after merges and the house ads take their share of the bot's time.
     game.World().StepSeconds(240);
 
-    int lowestFlying = 1000, highestIdle = 0, highest = 0;
-    for (int x = 0; x < b._Column; ++x)
-        for (int y = 0; y < b._Row; ++y)
-            if (NodeComponent* node = game.Node(x, y); node && node->GetPoolId() == PoolEnums::PoolId::BaseItemGrid) {
-                highest = std::max(highest, node->GetLevel());
-                if (node->IsBusy())
-                    lowestFlying = std::min(lowestFlying, node->GetLevel());
-                else
-                    highestIdle = std::max(highestIdle, node->GetLevel());
-            }
+    struct Fleet {
+        int lowestFlying = 1000, highestIdle = 0, highest = 0;
+    };
+    auto look = [&] {
+        Fleet f;
+        for (int x = 0; x < b._Column; ++x)
+            for (int y = 0; y < b._Row; ++y)
+                if (NodeComponent* node = game.Node(x, y); node && node->GetPoolId() == PoolEnums::PoolId::BaseItemGrid) {
+                    f.highest = std::max(f.highest, node->GetLevel());
+                    if (node->IsBusy())
+                        f.lowestFlying = std::min(f.lowestFlying, node->GetLevel());
+                    else
+                        f.highestIdle = std::max(f.highestIdle, node->GetLevel());
+                }
+        return f;
+    };
     // The small flyers made way: the board merged past its best plane.
     EXPECT_GE(bot.recalls, 1);
     EXPECT_GE(bot.merges, 1);
-    EXPECT_GT(highest, 24);
-    // No plane waits on the board while a flyer two levels below it keeps a slot.
-    EXPECT_TRUE(b._NumberBaseActive < b._MaxBaseActive || highestIdle < lowestFlying + 2)
-        << "idle " << highestIdle << ", flying from " << lowestFlying;
+    EXPECT_GT(look().highest, 24);
+    // No plane waits long on the board while a flyer two levels below it keeps a slot: within a
+    // few seconds of any moment (the bot may be busy with an offer or a video), the fleet is sorted.
+    bool sorted = false;
+    Fleet f;
+    for (int frame = 0; frame < 20 * 60 && !sorted; ++frame) {
+        f = look();
+        sorted = b._NumberBaseActive < b._MaxBaseActive || f.highestIdle < f.lowestFlying + 2;
+        if (!sorted) game.World().Step();
+    }
+    EXPECT_TRUE(sorted) << "idle " << f.highestIdle << ", flying from " << f.lowestFlying;
 }
 
 }  // namespace
