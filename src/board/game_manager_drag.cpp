@@ -176,7 +176,7 @@ void GameManager::SetItemBackToNode(int indexX, int indexY, IBasePlaneMoving* ba
     Ref<Component> copy(dynamic_cast<Component*>(basePlaneMoving));
     Ref<NodeComponent> plane(nodeComponent);
     Vector3 centre = CellCentre(indexX, indexY);
-    auto arrive = [self, copy, plane, indexX, indexY, centre] {
+    auto arrive = [self, copy, plane, indexX, indexY] {
         GameManager* board = self.Get();
         if (!board) return;
         board->SetDisableNodeIconBack(indexX, indexY);
@@ -185,7 +185,8 @@ void GameManager::SetItemBackToNode(int indexX, int indexY, IBasePlaneMoving* ba
         if (NodeComponent* p = plane.Get()) {
             p->SetEnable();
             p->SetBusy(false);
-            p->SetPosition(centre);
+            // The cell's centre as it is now: the board may have grown while the plane came home.
+            p->SetPosition(board->CellCentre(indexX, indexY));
         }
         if (auto* moving = dynamic_cast<IBasePlaneMoving*>(copy.Get())) moving->ReturnToPools();
     };

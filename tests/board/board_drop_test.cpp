@@ -400,3 +400,54 @@ TEST(BoardDrop, SuperMergeIsOfferedFromLevelSixOnly) {
 
 }  // namespace
 }  // namespace pelorin
+
+namespace pelorin {
+namespace {
+
+// The board grows as a level-up does: its cells move to the new layout's centres.
+void GrowBoard(BoardFixture& f, int level) {
+    PlayerData::Level = level;
+    GameManager& board = f.Board();
+    board.InstanceBaseActive();
+    board.InstanceBase();
+    board.UpdateBaseActiveForEarning();
+    board.UpdateFreeList();
+}
+
+TEST(BoardGrowth, APlaneOnItsWayHomeLandsOnItsCellsNewCentre) {
+    BoardFixture f({.maxRow = 4});
+    f.Levels()._LevelProperties.push_back({10, 1000, 16, 4});
+    f.SaveStatic(0, 0, 3);
+    f.Start();
+    f.DragAndSettle(f.Cell(0, 0), BoardFixture::LinePosition);
+    ASSERT_EQ(f.FlyingCopies().size(), 1u);
+    const Vector3 before = f.Board().CellCentre(0, 0);
+    f.World().Tap(f.Cell(0, 0));  // called home: 0.2 s on its way
+    f.World().StepSeconds(0.05);
+    GrowBoard(f, 10);
+    const Vector3 after = f.Board().CellCentre(0, 0);
+    ASSERT_FALSE(testing::Near(before, after)) << "the layout must move for this test";
+    f.World().StepSeconds(0.5);
+    EXPECT_TRUE(testing::Near(f.PlaneAt(0, 0)->GetPosition(), after));
+}
+
+TEST(BoardGrowth, AMergeUnderWayEndsOnTheMergedCellsNewCentre) {
+    BoardFixture f({.maxRow = 4});
+    f.Levels()._LevelProperties.push_back({10, 1000, 16, 4});
+    f.SaveStatic(0, 0, 3);
+    f.SaveStatic(1, 0, 3);
+    f.Start();
+    const Vector3 before = f.Board().CellCentre(1, 0);
+    f.World().Drag(f.Cell(0, 0), f.Cell(1, 0));
+    ASSERT_FALSE(f.Board()._IsReady);  // the planes slide together
+    f.World().Step();
+    GrowBoard(f, 10);
+    const Vector3 after = f.Board().CellCentre(1, 0);
+    ASSERT_FALSE(testing::Near(before, after)) << "the layout must move for this test";
+    f.World().StepSeconds(1.5);
+    ASSERT_EQ(f.LevelAt(1, 0), 4);
+    EXPECT_TRUE(testing::Near(f.At(1, 0)->GetPosition(), after));
+}
+
+}  // namespace
+}  // namespace pelorin
