@@ -10,7 +10,7 @@
 
 namespace pelorin {
 
-const std::array<ApplicationLanguage::TextField, 64> ApplicationLanguage::TextFields{{
+const std::array<ApplicationLanguage::TextField, 66> ApplicationLanguage::TextFields{{
     {"Text_description_no_more_ads", &ApplicationLanguage::Text_description_no_more_ads},
     {"Text_description_no_more_park", &ApplicationLanguage::Text_description_no_more_park},
     {"Text_description_discount_shop", &ApplicationLanguage::Text_description_discount_shop},
@@ -72,6 +72,8 @@ const std::array<ApplicationLanguage::TextField, 64> ApplicationLanguage::TextFi
     {"Text_description_mission_unlock", &ApplicationLanguage::Text_description_mission_unlock},
     {"Text_label_mission_done", &ApplicationLanguage::Text_label_mission_done},
     {"Text_description_no_more_runway", &ApplicationLanguage::Text_description_no_more_runway},
+    {"Text_label_hangar", &ApplicationLanguage::Text_label_hangar},
+    {"Text_label_merge_to_level", &ApplicationLanguage::Text_label_merge_to_level},
     {"Text_label_level_up", &ApplicationLanguage::Text_label_level_up},
     {"Text_description_level_up_cells", &ApplicationLanguage::Text_description_level_up_cells},
     {"Text_description_level_up_slots", &ApplicationLanguage::Text_description_level_up_slots},

@@ -79,6 +79,8 @@ public:
     static inline std::string Text_description_mission_unlock;
     static inline std::string Text_label_mission_done;
     static inline std::string Text_description_no_more_runway;
+    static inline std::string Text_label_hangar;
+    static inline std::string Text_label_merge_to_level;
     static inline std::string Text_label_level_up;
     static inline std::string Text_description_level_up_cells;
     static inline std::string Text_description_level_up_slots;
@@ -87,7 +89,7 @@ public:
         std::string_view key;
         std::string* field;
     };
-    static const std::array<TextField, 64> TextFields;
+    static const std::array<TextField, 66> TextFields;
 
     // The localization package.
     Localization* share_instance = nullptr;

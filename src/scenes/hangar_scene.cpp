@@ -1,5 +1,7 @@
 #include "scenes/hangar_scene.h"
 
+#include "localization/application_language.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -92,7 +94,7 @@ void BuildInterface(gameManage_main& manager) {
     canvas->AddComponent<Canvas>().sortingOrder = 0;
 
     SceneObject* title = F::Element("Title", canvas, {0.5f, 1}, {0, -80}, {400, 80});
-    F::Label(*title, "HANGAR", 50, Color::White());
+    F::Label(*title, ApplicationLanguage::Text_label_hangar, 50, Color::White());
     IconButton(HangarScene::HomeButton, canvas, {0, 1}, {80, -80}, 104, "icon_home",
                Call(manager, &gameManage_main::btnMain));
 
@@ -131,7 +133,7 @@ void BuildInterface(gameManage_main& manager) {
     SceneObject* lock = F::Element("Lock", pieces, {0, 0.5f}, {20, 0}, {48, 48});
     F::Picture(*lock, "icon_lock");
     SceneObject* hint = F::Element("Hint", pieces, {0, 0.5f}, {60, 0}, {280, 56}, {0, 0.5f});
-    F::Label(*hint, "Merge to level", 32, {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
+    F::Label(*hint, ApplicationLanguage::Text_label_merge_to_level, 32, {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
     // The number sits right of its caption.
     manager.pieceText->alignment = TextAnchor::MiddleRight;
 }
