@@ -1,5 +1,7 @@
 #include "challenge/game_manage_main.h"
 
+#include "localization/application_language.h"
+
 #include "challenge/game_manage.h"
 #include "challenge/gateling_gun.h"
 #include "platform/engine.h"
@@ -12,6 +14,8 @@ Preferences& Store(Component& c) { return *c.GetObject().GetEngine().GetServices
 }  // namespace
 
 void gameManage_main::Start() {
+    if (Text* t = titleText.Get()) t->text = ApplicationLanguage::Text_label_hangar;
+    if (Text* t = hintText.Get()) t->text = ApplicationLanguage::Text_label_merge_to_level;
     Preferences& store = Store(*this);
     if (store.GetInt(OwnedKey(0), 0) == 0) store.SetInt(OwnedKey(0), 1);  // the first model is always owned
     createPlane();

@@ -22,6 +22,8 @@ public:
 
     Ref<Text> btnPlayText;
     Ref<Text> pieceText;
+    // The title and the unlock hint, filled in the player's language when the hangar starts.
+    Ref<Text> titleText, hintText;
     std::vector<int> pieceCount;
     std::vector<const Template*> plane;
     Ref<SceneObject> planePoint;

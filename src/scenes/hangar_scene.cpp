@@ -94,7 +94,7 @@ void BuildInterface(gameManage_main& manager) {
     canvas->AddComponent<Canvas>().sortingOrder = 0;
 
     SceneObject* title = F::Element("Title", canvas, {0.5f, 1}, {0, -80}, {400, 80});
-    F::Label(*title, ApplicationLanguage::Text_label_hangar, 50, Color::White());
+    manager.titleText = &F::Label(*title, ApplicationLanguage::Text_label_hangar, 50, Color::White());
     IconButton(HangarScene::HomeButton, canvas, {0, 1}, {80, -80}, 104, "icon_home",
                Call(manager, &gameManage_main::btnMain));
 
@@ -133,7 +133,8 @@ void BuildInterface(gameManage_main& manager) {
     SceneObject* lock = F::Element("Lock", pieces, {0, 0.5f}, {20, 0}, {48, 48});
     F::Picture(*lock, "icon_lock");
     SceneObject* hint = F::Element("Hint", pieces, {0, 0.5f}, {60, 0}, {280, 56}, {0, 0.5f});
-    F::Label(*hint, ApplicationLanguage::Text_label_merge_to_level, 32, {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
+    manager.hintText =
+        &F::Label(*hint, ApplicationLanguage::Text_label_merge_to_level, 32, {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleLeft);
     // The number sits right of its caption.
     manager.pieceText->alignment = TextAnchor::MiddleRight;
 }
@@ -141,6 +142,8 @@ void BuildInterface(gameManage_main& manager) {
 }  // namespace
 
 void HangarScene::Build() {
+    // The texts of the player's language, also when a run starts here (`--open hangar`).
+    SceneObject::Create("ApplicationLanguage")->AddComponent<ApplicationLanguage>();
     ChallengeModels::Register();
     GameCatalogue::Tables tables = GameCatalogue::GetTables();
     BuildView();
