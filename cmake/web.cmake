@@ -1,7 +1,8 @@
 # The browser build (preset `web`): Emscripten with threads, against the static
 # prefix web.sh builds under build/web-deps/prefix.
 set(PELORIN_WEB_COMPAT ${CMAKE_SOURCE_DIR}/cmake/web/compat)
-add_compile_options(-pthread -I${PELORIN_WEB_COMPAT} "SHELL:-include ${PELORIN_WEB_COMPAT}/web_compat.h")
+add_compile_options(-pthread -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension
+                    -I${PELORIN_WEB_COMPAT} "SHELL:-include ${PELORIN_WEB_COMPAT}/web_compat.h")
 add_link_options(-pthread)
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 
@@ -21,7 +22,7 @@ function(pelorin_web_page target)
   target_link_options(${target} PRIVATE
     "@${rsp}" ${preload} ${fontargs}
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-    -sPTHREAD_POOL_SIZE=8 -sSTACK_SIZE=1048576 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
+    -sPTHREAD_POOL_SIZE=8 -sTOTAL_STACK=1048576 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/web/pre.js"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/cmake/web/shell.html")
