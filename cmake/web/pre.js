@@ -9,6 +9,8 @@ Module.preRun.push(function () {
   addRunDependency('pelorin-save');
   FS.syncfs(true, function (err) {
     if (err) console.warn('pelorin: the saved game could not be read back: ' + err);
+    // Whether an earlier visit left a save (the page test reads this after a reload).
+    Module.pelorinSaveFound = FS.analyzePath('/save/pelorin.db').exists;
     removeRunDependency('pelorin-save');
   });
   // Written back every second and when the tab is hidden or closed: at most the last second is lost.

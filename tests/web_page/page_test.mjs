@@ -20,12 +20,19 @@ const url = await new Promise((resolve, reject) => {
   server.on('exit', c => reject(new Error('the server stopped: ' + c)));
 });
 
-// Each frame the game clears the picture once: counting clears counts frames.
+// A frame is one turn of the page's event loop in which the game drew: the loop gives way to the
+// browser after each frame, so draw calls are counted once per task.
 const countFrames = () => {
   window.__frames = 0;
+  let drawing = false;
   for (const C of [WebGLRenderingContext, WebGL2RenderingContext]) {
-    const clear = C.prototype.clear;
-    C.prototype.clear = function (...a) { window.__frames++; return clear.apply(this, a); };
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = C.prototype[name];
+      C.prototype[name] = function (...a) {
+        if (!drawing) { drawing = true; window.__frames++; setTimeout(() => { drawing = false; }, 0); }
+        return draw.apply(this, a);
+      };
+    }
   }
 };
 
@@ -67,14 +74,15 @@ try {
   }, png.toString('base64'));
   check(colours > 50, `the screenshot has ${colours} colours (saved to ${shot})`);
 
-  // The save lives in IndexedDB: after the page wrote it back, a reload finds the same file.
+  // The save lives in IndexedDB: a first visit finds none; after the page wrote it back, a
+  // reload reads it back before the game starts.
+  check(await page.evaluate(() => Module.pelorinSaveFound) === false, 'a first visit starts without a save');
   await page.waitForTimeout(1500);
-  const before = await page.evaluate(() => { try { return FS.stat('/save/pelorin.db').size; } catch (e) { return -1; } });
-  check(before > 0, `the save file is in the browser's storage (${before} bytes)`);
   await page.reload({ waitUntil: 'load' });
   await page.waitForFunction(() => window.__frames > 0, null, { timeout: 60000 });
-  const after = await page.evaluate(() => { try { return FS.stat('/save/pelorin.db').size; } catch (e) { return -1; } });
-  check(after > 0, `after a reload the save is read back (${after} bytes)`);
+  check(await page.evaluate(() => Module.pelorinSaveFound) === true, 'after a reload the save is read back from IndexedDB');
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: shot.replace(/\.png$/, '-reloaded.png') });
   check(errors.length === 0, 'no script errors' + (errors.length ? ': ' + errors.join(' | ') : ''));
 } catch (e) {
   check(false, String(e));
