@@ -1,6 +1,11 @@
 // Runs before the game's main: where the data and the save live, and keeping the save.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.arguments = Module.arguments || ['--data-dir', '/data', '--save-dir', '/save'];
+// pelorin.html?seed=N plays with a fixed random seed (the page test does, so the board is the same each time).
+(function () {
+  var seed = typeof location !== 'undefined' && new URLSearchParams(location.search).get('seed');
+  if (seed && /^[0-9]+$/.test(seed)) Module.arguments.push('--seed', seed);
+})();
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // The save directory is kept in the browser's IndexedDB; it is read back before main runs.
