@@ -5,6 +5,10 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "backends/sdl/key_map.h"
 #include "backends/sdl/process_clock.h"
 #include "backends/sdl/render_system.h"
@@ -311,12 +315,23 @@ DesktopHost::Ended DesktopHost::Run(const std::function<bool()>& stop, long fram
         if (engine_.GetServices().application->QuitRequested()) return Ended::Quit;
         // Vsync paces the frames when it is on; the game's frame rate caps them either way.
         int target = engine_.GetServices().application->TargetFrameRate();
+#ifdef __EMSCRIPTEN__
+        // The browser shows the canvas only while the page's code gives way, so every frame waits.
+        double rate = target > 0 ? target : kDefaultFrameRate;
+#else
         double rate = target > 0 ? target : (vsync_ ? 0 : kDefaultFrameRate);
+#endif
         if (rate > 0) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             auto now = Clock::now();
             if (next < now - std::chrono::milliseconds(50)) next = now;  // too far behind: start afresh
+#ifdef __EMSCRIPTEN__
+            // Asyncify unwinds to the browser's event loop here and comes back after the wait.
+            emscripten_sleep(static_cast<unsigned>(std::max<long long>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count())));
+#else
             std::this_thread::sleep_until(next);
+#endif
         } else {
             next = Clock::now();
         }

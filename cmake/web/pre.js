@@ -1,0 +1,35 @@
+// Runs before the game's main: where the data and the save live, and keeping the save.
+var Module = typeof Module !== 'undefined' ? Module : {};
+Module.arguments = Module.arguments || ['--data-dir', '/data', '--save-dir', '/save'];
+// pelorin.html?seed=N plays with a fixed random seed (the page test does, so the board is the same each time).
+(function () {
+  var seed = typeof location !== 'undefined' && new URLSearchParams(location.search).get('seed');
+  if (seed && /^[0-9]+$/.test(seed)) Module.arguments.push('--seed', seed);
+})();
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // The save directory is kept in the browser's IndexedDB; it is read back before main runs.
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('pelorin-save');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('pelorin: the saved game could not be read back: ' + err);
+    // Whether an earlier visit left a save (the page test reads this after a reload).
+    Module.pelorinSaveFound = FS.analyzePath('/save/pelorin.db').exists;
+    removeRunDependency('pelorin-save');
+  });
+  // Written back every second and when the tab is hidden or closed: at most the last second is lost.
+  var syncing = false;
+  var flush = function () {
+    if (syncing) return;
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.warn('pelorin: the game could not be saved: ' + err);
+    });
+  };
+  setInterval(flush, 1000);
+  document.addEventListener('visibilitychange', function () { if (document.hidden) flush(); });
+  window.addEventListener('pagehide', flush);
+  Module.pelorinFlushSave = flush;
+});
