@@ -18,7 +18,7 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 void UIMergeRewardManager::Init(double coins, int unit) {
     Helper::FixUnit(coins, unit);
     if (ApplicationManager* app = ApplicationManager::InstanceAwake())
-        SetText(_LabelCoins, "+" + app->AppendFromUnit(coins, unit, true));
+        SetText(_LabelCoins, std::string("+").append(app->AppendFromUnit(coins, unit, true)));
 }
 
 void UIMergeRewardManager::Show(bool state) {

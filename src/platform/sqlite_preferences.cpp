@@ -323,8 +323,8 @@ std::string AccessProblem(const std::string& path) {
     }
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), R_OK | W_OK) != 0)
         return "the save file " + path + " cannot be read and written: " + std::strerror(errno);
-    std::string dir = fs::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
+    const std::string parent = fs::path(path).parent_path().string();
+    const std::string dir = parent.empty() ? std::string(".") : parent;
     if (stat(dir.c_str(), &st) == 0 && access(dir.c_str(), W_OK | X_OK) != 0)
         return "the save file " + path + " cannot be written: its directory " + dir + " takes no files (" +
                std::strerror(errno) + ")";

@@ -376,7 +376,8 @@ void BuildInterface(gameManage& manager) {
     SceneObject* levelOver = F::Element("LevelTextOver", over, {0.5f, 1}, {0, -180}, {560, 60});
     manager.levelTextOver = &F::Label(*levelOver, "Level 1", 40, {0.16f, 0.2f, 0.35f, 1});
     SceneObject* reward = F::Element("DiamondText", over, {0.5f, 0.5f}, {30, 0}, {300, 80});
-    manager.diamondText = &F::Label(*reward, "+" + std::to_string(gameManage::WinDiamonds), 56, {0.16f, 0.2f, 0.35f, 1},
+    manager.diamondText = &F::Label(*reward, std::string("+").append(std::to_string(gameManage::WinDiamonds)), 56,
+                                    {0.16f, 0.2f, 0.35f, 1},
                                     TextAnchor::MiddleLeft);
     SceneObject* diamond = F::Element("Icon", reward, {0, 0.5f}, {-50, 0}, {80, 80});
     F::Picture(*diamond, "icon_diamond");
