@@ -451,7 +451,7 @@ Spin SpinOf(Kind kind) {
     }
 }
 
-SceneObject* Part(const char* name, SceneObject& parent, const std::shared_ptr<const Mesh>& mesh, Vector3 at,
+SceneObject* Piece(const char* name, SceneObject& parent, const std::shared_ptr<const Mesh>& mesh, Vector3 at,
                   Quaternion turn) {
     SceneObject* part = SceneObject::Create(name, &parent);
     part->GetTransform().SetLocalPosition(at);
@@ -482,9 +482,9 @@ void AddGun(SceneObject& root, Vector3 at) {
         m.Append(Mesh::Box({0.2f, 0.2f, 0.03f}), {}, Color{1, 0.95f, 0.6f});
         return std::make_shared<const Mesh>(m);
     }();
-    SceneObject* gunObject = Part("Gun", root, nullptr, at, Quaternion::Identity());
-    SceneObject* barrel = Part("barrel", *gunObject, barrels, {}, Quaternion::Identity());
-    SceneObject* muzzle = Part("flash", *gunObject, flash, {0, 0, 0.65f}, Quaternion::Identity());
+    SceneObject* gunObject = Piece("Gun", root, nullptr, at, Quaternion::Identity());
+    SceneObject* barrel = Piece("barrel", *gunObject, barrels, {}, Quaternion::Identity());
+    SceneObject* muzzle = Piece("flash", *gunObject, flash, {0, 0, 0.65f}, Quaternion::Identity());
     muzzle->SetActive(false);
     auto& g = gunObject->AddComponent<GatelingGun>();
     g.barrel = barrel;
@@ -523,8 +523,8 @@ void ChallengeModels::Register() {
                                    for (Vector3 hub : hubs) {
                                        Vector3 at = hub + Vector3{0, 0, 0.06f};
                                        Quaternion turn = aboutY ? yToNose : xToNose;
-                                       SceneObject* still = Part("prop", root, aboutY ? stillY : stillX, at, turn);
-                                       SceneObject* blurred = Part("propBlured", root, aboutY ? blurY : blurX, at, turn);
+                                       SceneObject* still = Piece("prop", root, aboutY ? stillY : stillX, at, turn);
+                                       SceneObject* blurred = Piece("propBlured", root, aboutY ? blurY : blurX, at, turn);
                                        blurred->SetActive(false);
                                        props.push_back({still, blurred});
                                    }

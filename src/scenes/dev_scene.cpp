@@ -31,7 +31,7 @@ void DevScene::Build() {
     DecorContent::Build();
     BoostsContent::Build(tables);
     TrackContent::Build();
-    HudContent::Parts hud = HudContent::Build();
+    HudContent::Built hud = HudContent::Build();
     BoardContent::Build(tables, hud.coinShake);
     MissionContent::Build(tables);
     // Before the board, which starts the first-run lesson as it starts.

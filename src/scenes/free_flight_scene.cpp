@@ -25,7 +25,7 @@ const Color kBody{1.0f, 0.36f, 0.3f}, kWing{1.0f, 0.84f, 0.25f}, kTrim{0.95f, 0.
 
 MeshPtr Share(Mesh m) { return std::make_shared<const Mesh>(std::move(m)); }
 
-SceneObject* Part(const char* name, SceneObject* parent, const MeshPtr& mesh, Vector3 at,
+SceneObject* Piece(const char* name, SceneObject* parent, const MeshPtr& mesh, Vector3 at,
                   Quaternion turn = Quaternion::Identity()) {
     SceneObject* part = SceneObject::Create(name, parent);
     part->GetTransform().SetLocalPosition(at);
@@ -71,23 +71,23 @@ void BuildModel() {
     body.Append(Mesh::Box({0.9f, 0.05f, 0.3f}, {0, 0.05f, -0.78f}), {}, kWing);
     body.Append(Mesh::Box({0.05f, 0.45f, 0.3f}, {0, 0.3f, -0.78f}), {}, kBody);
     body.Append(Mesh::Box({2.62f, 0.08f, 0.06f}, {0, -0.05f, 0.2f}), {}, kTrim);
-    Part("Body", root, Share(body), {});
+    Piece("Body", root, Share(body), {});
 
     MeshPtr aileron = Flap({0.9f, 0.05f, 0.2f}, kTrim), elevator = Flap({0.42f, 0.05f, 0.18f}, kTrim);
-    control.WingFR = Part("WingFR", root, aileron, {-0.75f, -0.05f, 0.22f});
-    control.WingFL = Part("WingFL", root, aileron, {0.75f, -0.05f, 0.22f});
-    control.WingBR = Part("WingBR", root, elevator, {-0.24f, 0.05f, -0.93f});
-    control.WingBL = Part("WingBL", root, elevator, {0.24f, 0.05f, -0.93f});
-    control.tail = Part("tail", root, Flap({0.05f, 0.42f, 0.2f}, kTrim), {0, 0.3f, -0.93f});
+    control.WingFR = Piece("WingFR", root, aileron, {-0.75f, -0.05f, 0.22f});
+    control.WingFL = Piece("WingFL", root, aileron, {0.75f, -0.05f, 0.22f});
+    control.WingBR = Piece("WingBR", root, elevator, {-0.24f, 0.05f, -0.93f});
+    control.WingBL = Piece("WingBL", root, elevator, {0.24f, 0.05f, -0.93f});
+    control.tail = Piece("tail", root, Flap({0.05f, 0.42f, 0.2f}, kTrim), {0, 0.3f, -0.93f});
 
     // The propeller spins about its own y, which the part turns to the nose.
     const Quaternion toNose = Quaternion::AngleAxis(90, {1, 0, 0});
-    control.propOff = Part("propOff", root, Share(ChallengeModels::StillProp()), {0, 0.02f, 1.47f}, toNose);
-    control.propOn = Part("propOn", root, Share(ChallengeModels::BlurredProp()), {0, 0.02f, 1.47f}, toNose);
+    control.propOff = Piece("propOff", root, Share(ChallengeModels::StillProp()), {0, 0.02f, 1.47f}, toNose);
+    control.propOn = Piece("propOn", root, Share(ChallengeModels::BlurredProp()), {0, 0.02f, 1.47f}, toNose);
     control.propOff->SetActive(false);
 
     // The show starts with the smoke on; S switches it.
-    control.smoke = Part("smoke", root, SmokeTrail(), {0, 0, -1.2f});
+    control.smoke = Piece("smoke", root, SmokeTrail(), {0, 0, -1.2f});
     control.smokeIsOn = true;
 }
 

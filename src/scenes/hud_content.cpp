@@ -95,7 +95,7 @@ void BuildLevelUpBanner() {
 
 }  // namespace
 
-HudContent::Parts HudContent::Build() {
+HudContent::Built HudContent::Build() {
     SceneObject* canvas = SceneObject::Create("UIGameManager");
     canvas->AddComponent<Canvas>().sortingOrder = 0;
     auto& hud = canvas->AddComponent<UIGameManager>();

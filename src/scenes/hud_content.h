@@ -13,11 +13,11 @@ struct HudContent {
     static constexpr const char* RewardButton = "GetReward";
     static constexpr const char* ChallengeButton = "ChallengeBtn";
 
-    struct Parts {
+    struct Built {
         UIGameManager* hud = nullptr;
         AnimationPlayer* coinShake = nullptr;  // the coin counter's shake
     };
-    static Parts Build();
+    static Built Build();
 
 private:
     static void BuildTopBar(UIGameManager& hud, SceneObject* canvas);

@@ -26,23 +26,23 @@ float Delta(float a, float b) {
     return d;
 }
 
-SceneObject* Part(const char* name, SceneObject* parent = nullptr) { return SceneObject::Create(name, parent); }
+SceneObject* Piece(const char* name, SceneObject* parent = nullptr) { return SceneObject::Create(name, parent); }
 
 TEST(ChallengeAnimators, PropellersSpinAtTheirRateAboutTheirAxisOnlyWhileTheEngineRuns) {
     for (bool on : {true, false}) {
         TestWorld w;
-        SceneObject* root = Part("Models");
-        auto& single = Part("Single", root)->AddComponent<Plane>();
-        single.prop = Part("prop", root);
-        single.propBlured = Part("propBlured", root);
-        auto& wheels = Part("Wheels", root)->AddComponent<Spitfire>();
-        wheels.prop = Part("prop", root);
-        wheels.propBlured = Part("propBlured", root);
-        auto& twin = Part("Twin", root)->AddComponent<Blimp>();
-        twin.prop1 = Part("prop1", root);
-        twin.prop2 = Part("prop2", root);
-        twin.prop1Blured = Part("prop1Blured", root);
-        twin.prop2Blured = Part("prop2Blured", root);
+        SceneObject* root = Piece("Models");
+        auto& single = Piece("Single", root)->AddComponent<Plane>();
+        single.prop = Piece("prop", root);
+        single.propBlured = Piece("propBlured", root);
+        auto& wheels = Piece("Wheels", root)->AddComponent<Spitfire>();
+        wheels.prop = Piece("prop", root);
+        wheels.propBlured = Piece("propBlured", root);
+        auto& twin = Piece("Twin", root)->AddComponent<Blimp>();
+        twin.prop1 = Piece("prop1", root);
+        twin.prop2 = Piece("prop2", root);
+        twin.prop1Blured = Piece("prop1Blured", root);
+        twin.prop2Blured = Piece("prop2Blured", root);
         single.engenOn = wheels.engenOn = twin.engenOn = on;
         // 0.06 s: 60 degrees at 1000 a second, well inside one turn.
         w.Step(6, 0.01);
@@ -70,10 +70,10 @@ TEST(ChallengeAnimators, PropellersSpinAtTheirRateAboutTheirAxisOnlyWhileTheEngi
 
 TEST(ChallengeAnimators, GunFlashesBrieflyEveryFireSpeedAndRestartsAfterAPause) {
     TestWorld w;
-    SceneObject* gunObject = Part("Gun");
+    SceneObject* gunObject = Piece("Gun");
     auto& gun = gunObject->AddComponent<GatelingGun>();
-    gun.barrel = Part("barrel", gunObject);
-    gun.flash = Part("flash", gunObject);
+    gun.barrel = Piece("barrel", gunObject);
+    gun.flash = Piece("flash", gunObject);
     gun.flash->SetActive(false);
     gun.gunFiring = true;
     gun.fireSpeed = 0.2f;
@@ -103,9 +103,9 @@ TEST(ChallengeAnimators, GunFlashesBrieflyEveryFireSpeedAndRestartsAfterAPause) 
 
 TEST(ChallengeAnimators, ModelWithoutFireNeverFlashes) {
     TestWorld w;
-    SceneObject* gunObject = Part("Gun");
+    SceneObject* gunObject = Piece("Gun");
     auto& gun = gunObject->AddComponent<GatelingGun>();
-    gun.flash = Part("flash", gunObject);
+    gun.flash = Piece("flash", gunObject);
     gun.flash->SetActive(false);
     w.Step(30);
     EXPECT_EQ(gun.Flashes(), 0);
@@ -115,18 +115,18 @@ TEST(ChallengeAnimators, ModelWithoutFireNeverFlashes) {
 class FreeFlight : public ::testing::Test {
 protected:
     FreeFlight() {
-        SceneObject* model = Part("Edge");
+        SceneObject* model = Piece("Edge");
         auto& c = model->AddComponent<EdgePlaneControl>();
         c.plane = model;
-        c.propOff = Part("propOff", model);
-        c.propOn = Part("propOn", model);
-        c.smoke = Part("smoke", model);
+        c.propOff = Piece("propOff", model);
+        c.propOn = Piece("propOn", model);
+        c.smoke = Piece("smoke", model);
         c.smoke->SetActive(false);
-        c.WingFR = Part("WingFR", model);
-        c.WingFL = Part("WingFL", model);
-        c.WingBR = Part("WingBR", model);
-        c.WingBL = Part("WingBL", model);
-        c.tail = Part("tail", model);
+        c.WingFR = Piece("WingFR", model);
+        c.WingFL = Piece("WingFL", model);
+        c.WingBR = Piece("WingBR", model);
+        c.WingBL = Piece("WingBL", model);
+        c.tail = Piece("tail", model);
         control = &c;
     }
     void Hold(Key k, bool down) { w.GetEngine().GetInput().SetKey(k, down); }
@@ -213,7 +213,7 @@ protected:
 };
 
 TEST_F(Voices, EachCueHasItsClipAndAnUnknownOnePlaysGood) {
-    auto& voice = Part("Audio")->AddComponent<AudioManager>();
+    auto& voice = Piece("Audio")->AddComponent<AudioManager>();
     w.Step();
     ASSERT_EQ(AudioManager::Instance.Get(), &voice);
     struct Case {
@@ -233,11 +233,11 @@ TEST_F(Voices, EachCueHasItsClipAndAnUnknownOnePlaysGood) {
 }
 
 TEST_F(Voices, TheFirstServesTheProcessAndMutedPlaysNoMusic) {
-    SceneObject* first = Part("Audio");
+    SceneObject* first = Piece("Audio");
     auto& voice = first->AddComponent<AudioManager>();
     voice.isMuted = true;
     w.Step();
-    auto& later = Part("Audio2")->AddComponent<AudioManager>();
+    auto& later = Piece("Audio2")->AddComponent<AudioManager>();
     w.Step();
     EXPECT_EQ(AudioManager::Instance.Get(), &voice);
     EXPECT_FALSE(later.m_audioTrackSrc);
@@ -255,7 +255,7 @@ TEST(ChallengeDevKeys, WorkOnlyWhenSwitchedOn) {
     for (bool enabled : {false, true}) {
         TestWorld w;
         addMoneyInput::SetEnabled(enabled);
-        Part("Keys")->AddComponent<addMoneyInput>();
+        Piece("Keys")->AddComponent<addMoneyInput>();
         w.Prefs().SetInt("coin", 5);
         w.Prefs().SetInt("ChallengeLv", 4);
         Input& input = w.GetEngine().GetInput();

@@ -29,7 +29,7 @@ struct Probe {
         Vector3 Offset;
         Color Tint;
         CurrencyEnums::CurrencyId Currency{};
-        std::vector<int> Parts;
+        std::vector<int> Pieces;
     };
     std::vector<Row> rows;
 
@@ -38,7 +38,7 @@ struct Probe {
         for (const AssetNode& e : root.Array("_Rows")) {
             Row r{e.Text("Name"), e.Int("Level"), e.Float("Speed"), e.Vector("Offset"), e.Colour("Tint"),
                   e.Enum<CurrencyEnums::CurrencyId>("Currency", GameCatalogue::CurrencyIdNames), {}};
-            for (const AssetNode& part : e.Array("Parts")) r.Parts.push_back(part.Int("Value"));
+            for (const AssetNode& part : e.Array("Pieces")) r.Pieces.push_back(part.Int("Value"));
             p.rows.push_back(std::move(r));
         }
         return p;
@@ -63,7 +63,7 @@ private:
 
 const char* kGoodRow =
     R"({"Name": "Alpha", "Level": 5, "Speed": 1.5, "Offset": [1, 2, 3], "Tint": [1, 0.5, 0],)"
-    R"( "Currency": "Coca", "Parts": [{"Value": 7}, {"Value": 8}]})";
+    R"( "Currency": "Coca", "Pieces": [{"Value": 7}, {"Value": 8}]})";
 
 std::string ProbeFile(const std::string& secondRow) {
     return std::string("{\"_note\": \"extra fields are ignored\", \"_Rows\": [\n  ") + kGoodRow + ",\n  " +
@@ -74,7 +74,7 @@ TEST(AssetsLoaderTest, ReadsEveryKindOfFieldInFileOrder) {
     DataDir dir;
     dir.Write("assets/probe.json",
               ProbeFile(R"({"Name": "Beta", "Level": 2, "Speed": 3, "Offset": [0, 0, -1], "Tint": [0, 0, 1, 0.25],)"
-                        R"( "Currency": 2, "Parts": []})"));
+                        R"( "Currency": 2, "Pieces": []})"));
     GameData data;
     data.Add<Probe>("assets/probe.json");
     ASSERT_EQ(data.Load(dir.resources), "");
@@ -88,13 +88,13 @@ TEST(AssetsLoaderTest, ReadsEveryKindOfFieldInFileOrder) {
     EXPECT_EQ(a.Offset, Vector3(1, 2, 3));
     EXPECT_EQ(a.Tint, Color(1, 0.5f, 0, 1));  // three channels: opaque
     EXPECT_EQ(a.Currency, CurrencyEnums::CurrencyId::Coca);
-    EXPECT_EQ(a.Parts, (std::vector<int>{7, 8}));
+    EXPECT_EQ(a.Pieces, (std::vector<int>{7, 8}));
     const auto& b = p->rows[1];
     EXPECT_EQ(b.Level, 2);
     EXPECT_FLOAT_EQ(b.Speed, 3.0f);  // a whole number is a valid float
     EXPECT_EQ(b.Tint, Color(0, 0, 1, 0.25f));
     EXPECT_EQ(b.Currency, CurrencyEnums::CurrencyId::Cash);  // by number too
-    EXPECT_TRUE(b.Parts.empty());
+    EXPECT_TRUE(b.Pieces.empty());
 }
 
 struct ErrorCase {
@@ -104,7 +104,7 @@ struct ErrorCase {
 };
 
 TEST(AssetsLoaderTest, BadFilesGiveAMessageNamingFileEntryAndProblem) {
-    const char* beta = R"({"Name": "Beta", "Level": 2, "Speed": 3, "Offset": [0, 0, 0], "Tint": [1, 1, 1], "Currency": "Cash", "Parts": []})";
+    const char* beta = R"({"Name": "Beta", "Level": 2, "Speed": 3, "Offset": [0, 0, 0], "Tint": [1, 1, 1], "Currency": "Cash", "Pieces": []})";
     auto with = [&](const std::string& from, const std::string& to) {
         std::string row = beta;
         row.replace(row.find(from), from.size(), to);
@@ -125,8 +125,8 @@ TEST(AssetsLoaderTest, BadFilesGiveAMessageNamingFileEntryAndProblem) {
          {"field \"Currency\"", "unknown value \"Gold\"", "Diamonds, Coca, Cash, Ads, Lock"}},
         {"colour channel out of range", with("[1, 1, 1]", "[2, 1, 1]"), {"field \"Tint\"", "outside 0 to 1"}},
         {"short vector", with("[0, 0, 0]", "[0, 0]"), {"field \"Offset\"", "three numbers"}},
-        {"nested entry", with("\"Parts\": []", "\"Parts\": [{\"Value\": 1}, {\"Value\": null}]"),
-         {"_Rows[1] (\"Beta\") > Parts[1], field \"Value\"", "found null"}},
+        {"nested entry", with("\"Pieces\": []", "\"Pieces\": [{\"Value\": 1}, {\"Value\": null}]"),
+         {"_Rows[1] (\"Beta\") > Pieces[1], field \"Value\"", "found null"}},
         {"entry not an object", with(beta, "17"), {"_Rows[1]", "expected an object, found 17"}},
     };
     for (const auto& c : cases) {

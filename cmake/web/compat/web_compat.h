@@ -37,11 +37,11 @@ inline std::to_chars_result Shortest(char* first, char* last, double v) {
 
 inline std::to_chars_result Format(char* first, char* last, double v, std::chars_format fmt, int precision) {
     char buf[400];
-    const char* spec = fmt == std::chars_format::fixed        ? "%.*f"
+    const char* format = fmt == std::chars_format::fixed        ? "%.*f"
                        : fmt == std::chars_format::scientific ? "%.*e"
                        : fmt == std::chars_format::hex        ? "%.*a"
                                                               : "%.*g";
-    int n = std::snprintf(buf, sizeof buf, spec, precision, v);
+    int n = std::snprintf(buf, sizeof buf, format, precision, v);
     return Put(first, last, buf, n);
 }
 

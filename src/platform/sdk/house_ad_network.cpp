@@ -71,16 +71,16 @@ public:
         }
         SdkStage& stage = SdkStage::Get();
         bool rewarded = Format() == AdFormat::Rewarded;
-        SdkStage::ModalSpec spec;
-        spec.name = rewarded ? "HouseAdRewarded" : "HouseAdInterstitial";
-        spec.title = Say(rewarded ? "Text_label_ad_rewarded_title" : "Text_label_ad_interstitial_title");
-        spec.body = Say("Text_description_ad_promo");
-        spec.picture = "ad_card_promo";
+        SdkStage::ModalContent content;
+        content.name = rewarded ? "HouseAdRewarded" : "HouseAdInterstitial";
+        content.title = Say(rewarded ? "Text_label_ad_rewarded_title" : "Text_label_ad_interstitial_title");
+        content.body = Say("Text_description_ad_promo");
+        content.picture = "ad_card_promo";
         std::weak_ptr<HouseAd> weak = weak_from_this();
-        spec.buttons.emplace_back(Say("Text_label_ad_close"), [weak] {
+        content.buttons.emplace_back(Say("Text_label_ad_close"), [weak] {
             if (auto ad = weak.lock()) ad->EndCard();
         });
-        if (!stage.OpenModal(spec)) {
+        if (!stage.OpenModal(content)) {
             Notify(OnFailedToShow, "another ad is up");
             return;
         }

@@ -29,12 +29,12 @@ void OverlayRatingPrompt::Show(const std::string& storeUrl, std::function<void()
     if (!CanRequest()) return;
     Localization& texts = Localization::Instance();
     auto rate = std::make_shared<std::function<void()>>(std::move(onRate));
-    SdkStage::ModalSpec spec;
-    spec.name = "RatingPrompt";
-    spec.title = texts.GetText("Text_label_rate_prompt");
-    spec.body = texts.GetText("Text_description_rate_prompt");
-    spec.picture = "ad_card_promo";
-    spec.buttons.emplace_back(texts.GetText("Text_label_rate"), [rate, storeUrl] {
+    SdkStage::ModalContent content;
+    content.name = "RatingPrompt";
+    content.title = texts.GetText("Text_label_rate_prompt");
+    content.body = texts.GetText("Text_description_rate_prompt");
+    content.picture = "ad_card_promo";
+    content.buttons.emplace_back(texts.GetText("Text_label_rate"), [rate, storeUrl] {
         if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
         Services& services = Engine::Current().GetServices();
         if (IsWebAddress(storeUrl))
@@ -45,10 +45,10 @@ void OverlayRatingPrompt::Show(const std::string& storeUrl, std::function<void()
         services.preferences->Save();
         if (auto f = std::exchange(*rate, {})) f();
     });
-    spec.buttons.emplace_back(texts.GetText("Text_label_not_now"), [] {
+    content.buttons.emplace_back(texts.GetText("Text_label_not_now"), [] {
         if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
     });
-    SdkStage::Get().OpenModal(spec);
+    SdkStage::Get().OpenModal(content);
 }
 
 }  // namespace pelorin

@@ -90,37 +90,37 @@ void SdkStage::Build() {
     banner_ = banner;
 }
 
-bool SdkStage::OpenModal(const ModalSpec& spec) {
+bool SdkStage::OpenModal(const ModalContent& content) {
     if (HasModal()) return false;
     SceneObject* canvas = canvas_.Get();
     if (!canvas) return false;
     modal_ = {};
     Engine::Current().Build([&] {
         // The dim layer takes every press, so nothing under the modal is touched while it is up.
-        SceneObject* root = Element(spec.name.empty() ? "Modal" : spec.name, canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+        SceneObject* root = Element(content.name.empty() ? "Modal" : content.name, canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
         Picture(*root, "overlay_dim", true);
         SceneObject* card = Element("Card", root, {0.5f, 0.5f}, {0, 20}, {620, 820});
         Picture(*card, "panel_bg", true);
         SceneObject* title = Element("Title", card, {0.5f, 1}, {0, -80}, {540, 80});
-        modal_.title = &Label(*title, spec.title, 44, kInk);
-        if (!spec.picture.empty()) {
+        modal_.title = &Label(*title, content.title, 44, kInk);
+        if (!content.picture.empty()) {
             SceneObject* picture = Element("Picture", card, {0.5f, 0.5f}, {0, 110}, {520, 340});
-            Picture(*picture, spec.picture, false);
+            Picture(*picture, content.picture, false);
         }
         SceneObject* body = Element("Body", card, {0.5f, 0.5f}, {0, -125}, {540, 120});
-        modal_.body = &Label(*body, spec.body, 30, kInk);
+        modal_.body = &Label(*body, content.body, 30, kInk);
         SceneObject* status = Element("Status", card, {0.5f, 0.5f}, {0, -225}, {540, 56});
         modal_.status = &Label(*status, "", 32, {0.85f, 0.35f, 0.1f, 1});
-        const float count = static_cast<float>(spec.buttons.size());
-        for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
+        const float count = static_cast<float>(content.buttons.size());
+        for (std::size_t i = 0; i < content.buttons.size(); ++i) {
             float x = (static_cast<float>(i) - (count - 1) / 2) * 280;
-            SceneObject* b = Element(spec.buttons[i].first, card, {0.5f, 0}, {x, 88}, {260, 96});
+            SceneObject* b = Element(content.buttons[i].first, card, {0.5f, 0}, {x, 88}, {260, 96});
             Picture(*b, "button_wide", true);
             auto& button = b->AddComponent<Button>();
             button.pressedSprite = "button_wide_pressed";
-            button.onClick.AddListener(spec.buttons[i].second);
+            button.onClick.AddListener(content.buttons[i].second);
             SceneObject* caption = Element("Caption", b, {0.5f, 0.5f}, {0, 4}, {230, 70});
-            Label(*caption, spec.buttons[i].first, 34, Color::White());
+            Label(*caption, content.buttons[i].first, 34, Color::White());
             modal_.buttons.emplace_back(&button);
         }
         modal_.root = root;

@@ -22,7 +22,7 @@ class SdkStage : public Component {
 public:
     static constexpr int SortingOrder = 1000;
 
-    struct ModalSpec {
+    struct ModalContent {
         std::string name;  // of the modal's root object
         std::string title, body, picture;
         std::vector<std::pair<std::string, std::function<void()>>> buttons;  // caption, action
@@ -41,7 +41,7 @@ public:
     static SdkStage* Find();
 
     // Opens a modal over the whole screen; false (and nothing shown) while another one is up.
-    bool OpenModal(const ModalSpec& spec);
+    bool OpenModal(const ModalContent& content);
     void CloseModal();
     bool HasModal() const;
     Modal& CurrentModal() { return modal_; }

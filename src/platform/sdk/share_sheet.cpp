@@ -20,21 +20,21 @@ void OverlayShareSheet::Share(const ShareRequest& request, std::function<void(bo
     std::string text = request.text;
     if (!request.link.empty() && text.find(request.link) == std::string::npos)
         text += (text.empty() ? "" : " ") + request.link;
-    SdkStage::ModalSpec spec;
-    spec.name = "ShareSheet";
-    spec.title = texts.GetText("Text_label_share_sheet");
-    spec.body = texts.GetText("Text_description_share_sheet");
-    spec.picture = "ad_card_promo";
-    spec.buttons.emplace_back(texts.GetText("Text_label_share"), [answer, text] {
+    SdkStage::ModalContent content;
+    content.name = "ShareSheet";
+    content.title = texts.GetText("Text_label_share_sheet");
+    content.body = texts.GetText("Text_description_share_sheet");
+    content.picture = "ad_card_promo";
+    content.buttons.emplace_back(texts.GetText("Text_label_share"), [answer, text] {
         if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
         bool copied = Engine::Current().GetServices().application->SetClipboardText(text);
         if (auto f = std::exchange(*answer, {})) f(copied);
     });
-    spec.buttons.emplace_back(texts.GetText("Text_label_cancel"), [answer] {
+    content.buttons.emplace_back(texts.GetText("Text_label_cancel"), [answer] {
         if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
         if (auto f = std::exchange(*answer, {})) f(false);
     });
-    if (!SdkStage::Get().OpenModal(spec))
+    if (!SdkStage::Get().OpenModal(content))
         if (auto f = std::exchange(*answer, {})) f(false);
 }
 
