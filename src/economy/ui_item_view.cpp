@@ -7,6 +7,7 @@
 #include "core/entry/action_manager_extension.h"
 #include "core/records/currency_image.h"
 #include "economy/shop_manager.h"
+#include "economy/shop_payment.h"
 #include "localization/application_language.h"
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
@@ -184,40 +185,15 @@ void UIItemView::TouchDown() {
         if (ApplicationManager* app = ApplicationManager::InstanceAwake()) app->AlertNoMorePark();
         return;
     }
-    switch (_CurrencyId) {
-        case CurrencyId::Diamonds: {
-            if (_Prices < 0 || _Prices > PlayerData::Diamonds) return;
-            PlayerData::Diamonds -= static_cast<int>(_Prices);
-            PlayerData::SaveDiamonds();
-            OnBuyCompleted();
-            ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
-            return;
-        }
-        case CurrencyId::Coca:
-            if (Helper::IsSmaller(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit)) return;
-            Helper::MinusValue(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit, PlayerData::Coca,
-                               PlayerData::CocaUnit);
-            // Exactly: the throttled save would miss a price smaller than the balance's unit.
-            PlayerData::SaveExactBalances();
-            OnBuyCompleted();
-            OnIncreaseNumberTimeBuy();
-            ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoca);
-            return;
-        case CurrencyId::Cash:
-            if (Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Prices, _PriceUnit)) return;
-            Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, _Prices, _PriceUnit, PlayerData::Coins,
-                               PlayerData::CoinUnit);
-            PlayerData::SaveExactBalances();
-            OnBuyCompleted();
-            OnIncreaseNumberTimeBuy();
-            ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
-            return;
-        case CurrencyId::Ads:
-            OnBuyCompleted();
-            return;
-        case CurrencyId::Lock:
-            return;
+    if (_CurrencyId == CurrencyId::Ads) {
+        OnBuyCompleted();
+        return;
     }
+    if (!ShopPayment::Charge(_CurrencyId, _Prices, _PriceUnit)) return;
+    OnBuyCompleted();
+    // Diamond prices never grow.
+    if (_CurrencyId != CurrencyId::Diamonds) OnIncreaseNumberTimeBuy();
+    ShopPayment::RefreshCounter(this, _CurrencyId);
 }
 
 void UIItemView::OnBuyCompleted() {

@@ -6,6 +6,7 @@
 #include "core/records/currency_image.h"
 #include "economy/equipment_manager.h"
 #include "economy/shop_manager.h"
+#include "economy/shop_payment.h"
 #include "localization/application_language.h"
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
@@ -133,36 +134,13 @@ void UIOtherView::OnBuyOther() {
     // Only the next level of an ability is for sale, checked again on the touch.
     if (!equipment || equipment->IsBuyCompleted(_AbilityId, _Level) || !equipment->IsUnlockedToBuy(_AbilityId, _Level))
         return;
-    switch (_CurrencyId) {
-        case CurrencyId::Diamonds:
-            if (_Prices > PlayerData::Diamonds) return;
-            PlayerData::Diamonds -= static_cast<int>(_Prices);
-            PlayerData::SaveDiamonds();
-            OnBuyCompleted();
-            ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
-            return;
-        case CurrencyId::Coca:
-            if (Helper::IsSmaller(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit)) return;
-            Helper::MinusValue(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit, PlayerData::Coca,
-                               PlayerData::CocaUnit);
-            PlayerData::SaveExactBalances();
-            OnBuyCompleted();
-            ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoca);
-            return;
-        case CurrencyId::Cash:
-            if (Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Prices, _PriceUnit)) return;
-            Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, _Prices, _PriceUnit, PlayerData::Coins,
-                               PlayerData::CoinUnit);
-            PlayerData::SaveExactBalances();
-            OnBuyCompleted();
-            ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
-            return;
-        case CurrencyId::Ads:
-            OnBuyCompleted();
-            return;
-        case CurrencyId::Lock:
-            return;
+    if (_CurrencyId == CurrencyId::Ads) {
+        OnBuyCompleted();
+        return;
     }
+    if (!ShopPayment::Charge(_CurrencyId, _Prices, _PriceUnit)) return;
+    OnBuyCompleted();
+    ShopPayment::RefreshCounter(this, _CurrencyId);
 }
 
 void UIOtherView::OnBuyCompleted() {

@@ -14,29 +14,13 @@
 #include "economy/shop_manager.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
+#include "platform/json_quote.h"
 #include "headless/challenge_stats.h"
 #include "headless/run_stats.h"
 
 namespace pelorin {
 
 namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 // The shortest text that reads back as the same double; null (not a made-up 0) for a value that
 // is not a number or infinite, so a broken run shows.
@@ -103,7 +87,7 @@ RunSummary RunSummary::Collect(const Engine& engine) {
 
 std::string RunSummary::ToJson(const std::string& ended) const {
     std::string json = "{\"seconds\":" + Number(seconds) + ",\"frames\":" + std::to_string(frames) +
-                       ",\"coins\":" + Quoted(coins) + ",\"coin_value\":" + Number(coin_value) +
+                       ",\"coins\":" + JsonQuoted(coins) + ",\"coin_value\":" + Number(coin_value) +
                        ",\"coin_unit\":" + std::to_string(coin_unit) + ",\"level\":" + std::to_string(level) +
                        ",\"highest_plane\":" + std::to_string(highest_plane) + ",\"merges\":" + std::to_string(merges) +
                        ",\"laps\":" + std::to_string(laps) + ",\"flying\":" + std::to_string(flying) +
@@ -120,8 +104,8 @@ std::string RunSummary::ToJson(const std::string& ended) const {
                        ",\"super_merges\":" + std::to_string(super_merges);
     if (challenge)
         json += ",\"challenge_level\":" + std::to_string(challenge_level) + ",\"challenge_result\":" +
-                Quoted(challenge_result) + ",\"distance\":" + Number(distance);
-    if (!ended.empty()) json += ",\"ended\":" + Quoted(ended);
+                JsonQuoted(challenge_result) + ",\"distance\":" + Number(distance);
+    if (!ended.empty()) json += ",\"ended\":" + JsonQuoted(ended);
     return json + "}";
 }
 

@@ -4,28 +4,12 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "platform/json_quote.h"
 #include "platform/log.h"
 
 namespace pelorin {
 
 namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 std::string UtcText(double seconds) {
     std::time_t t = static_cast<std::time_t>(std::floor(seconds));
@@ -44,13 +28,13 @@ FileEventTracker::~FileEventTracker() { Stop(); }
 
 std::string FileEventTracker::JsonLine(double utcSeconds, const std::string& key, int count,
                                        const Segmentation& segmentation) {
-    std::string line = "{\"utc\":" + Quoted(UtcText(utcSeconds)) + ",\"key\":" + Quoted(key) +
+    std::string line = "{\"utc\":" + JsonQuoted(UtcText(utcSeconds)) + ",\"key\":" + JsonQuoted(key) +
                        ",\"count\":" + std::to_string(count) + ",\"segmentation\":{";
     bool first = true;
     for (const auto& [k, v] : segmentation) {
         if (!first) line += ',';
         first = false;
-        line += Quoted(k) + ":" + Quoted(v);
+        line += JsonQuoted(k) + ":" + JsonQuoted(v);
     }
     return line + "}}";
 }
