@@ -1,5 +1,6 @@
 #include "ads_tracking/rate_script.h"
 
+#include "board/diamond_grant.h"
 #include "board/i_board_hud.h"
 #include "board/i_reward_effects.h"
 #include "core/entry/action_manager_extension.h"
@@ -85,19 +86,7 @@ void RateScript::RateCallBack() {
     Preferences& store = *GetObject().GetEngine().GetServices().preferences;
     if (store.GetInt(PaidKey, 0) != 0) return;
     store.SetInt(PaidKey, 1);
-    PlayerData::Diamonds += rewardDiamond;
-    PlayerData::SaveDiamonds();
-    Ref<RateScript> self(this);
-    auto refresh = [self] {
-        if (RateScript* r = self.Get())
-            ActionManagerExtension::PostActionEvent(r, ActionEnums::ActionID::RefreshUIDiamonds);
-    };
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxDiamonds(Vector3{0, 0, 0}, hud->GetPositionHubDiamonds(), rewardDiamond, refresh);
-    else
-        refresh();
+    GrantDiamonds(this, rewardDiamond);
 }
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "board/diamond_grant.h"
 #include "ads_tracking/ctavrik_trace.h"
 #include "board/i_board_hud.h"
 #include "board/i_reward_effects.h"
@@ -159,20 +160,8 @@ void ShareWrapper::ShareCallback(bool result) {
     if (!result) return;
     Log::Info("ShareCallback result = True");
     if (SceneObject* button = _UiUnlockManager.Get()) button->SetActive(false);
-    PlayerData::Diamonds += shareReward;
-    PlayerData::SaveDiamonds();
+    GrantDiamonds(this, shareReward);
     CtavrikTrace::RecordEvent("ShareFB", 1, false);
-    Ref<ShareWrapper> self(this);
-    auto refresh = [self] {
-        if (ShareWrapper* s = self.Get())
-            ActionManagerExtension::PostActionEvent(s, ActionEnums::ActionID::RefreshUIDiamonds);
-    };
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxDiamonds(Vector3{0, 0, 0}, hud->GetPositionHubDiamonds(), shareReward, refresh);
-    else
-        refresh();
 }
 
 }  // namespace pelorin

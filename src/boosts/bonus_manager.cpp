@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "board/diamond_grant.h"
 #include "board/game_manager.h"
 #include "board/i_board_hud.h"
 #include "board/i_reward_effects.h"
@@ -191,18 +192,6 @@ void BonusManager::OnGetBox(int q) {
     for (int i = 0; i < q && board->IsFreeIndexGrid(); ++i) board->SetRandomReward();
 }
 
-void BonusManager::OnGetDiamonds(int q) {
-    // The diamonds are the player's now; the fly-in only shows them arriving.
-    PlayerData::Diamonds += q;
-    PlayerData::SaveDiamonds();
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxDiamonds(Vector3::Zero(), hud->GetPositionHubDiamonds(), q, [] {
-            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-        });
-    else
-        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
-}
+void BonusManager::OnGetDiamonds(int q) { GrantDiamonds(this, q); }
 
 }  // namespace pelorin

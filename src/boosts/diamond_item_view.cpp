@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "board/diamond_grant.h"
 #include "board/i_board_hud.h"
 #include "board/i_reward_effects.h"
 #include "boosts/boost_tally.h"
@@ -45,17 +46,8 @@ void DiamondItemView::DoBuy() {
 
 void DiamondItemView::WatchAdsAddDiamonds() {
     int count = Value();
-    PlayerData::Diamonds += count;
-    PlayerData::SaveDiamonds();
+    GrantDiamonds(this, count);
     BoostTally::freeDiamonds += count;
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxDiamonds(Vector3::Zero(), hud->GetPositionHubDiamonds(), count, [] {
-            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-        });
-    else
-        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
     PlayerData::_LastTimeWatchAdsForFreeDiamonds = Helper::GetUtcTimeString();
     PlayerData::SaveLastTimeWatchAdsForFreeDiamonds();
     SetStateUnLock(false);

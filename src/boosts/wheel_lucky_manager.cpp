@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "board/diamond_grant.h"
 #include "board/game_manager.h"
 #include "board/i_board_hud.h"
 #include "board/i_reward_effects.h"
@@ -261,19 +262,7 @@ void WheelLuckyManager::DoCompletedRotation() {
 
 void WheelLuckyManager::OnGetX5RewardCoins(int q) { GameActionManagerExtension::SetMultiRewardCoins(q); }
 
-void WheelLuckyManager::OnGetDiamonds(int q) {
-    // The diamonds are the player's now; the fly-in only shows them arriving.
-    PlayerData::Diamonds += q;
-    PlayerData::SaveDiamonds();
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxDiamonds(Vector3::Zero(), hud->GetPositionHubDiamonds(), q, [] {
-            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-        });
-    else
-        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
-}
+void WheelLuckyManager::OnGetDiamonds(int q) { GrantDiamonds(this, q); }
 
 void WheelLuckyManager::OnGetSpeedUp(int q) {
     if (SpeedUpManager* speedUp = SpeedUpManager::InstanceAwake()) speedUp->AddSpeedUP(q);

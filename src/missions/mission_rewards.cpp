@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/diamond_grant.h"
 #include "board/game_manager.h"
 #include "board/i_board_hud.h"
 #include "board/i_reward_effects.h"
@@ -24,20 +25,7 @@ int BoxesOf(const MissionData::MissionProperty& stage) {
     return boxes;
 }
 
-void PayDiamonds(int value, const Component* anchor) {
-    PlayerData::Diamonds += value;
-    PlayerData::SaveDiamonds();
-    IRewardEffects* effects = IRewardEffects::Find();
-    if (!effects) {
-        ActionManagerExtension::PostActionEvent(anchor, ActionEnums::ActionID::RefreshUIDiamonds);
-        return;
-    }
-    IBoardHud* hud = IBoardHud::Find();
-    Vector3 counter = hud ? hud->GetPositionHubDiamonds() : Vector3::Zero();
-    effects->InstanceFxDiamonds(Vector3::Zero(), counter, value, [] {
-        ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-    });
-}
+void PayDiamonds(int value, const Component* anchor) { GrantDiamonds(anchor, value); }
 
 }  // namespace
 
