@@ -1,13 +1,9 @@
 #include "boosts/merge_reward_manager.h"
 
+#include "board/coin_grant.h"
 #include "board/game_manager.h"
-#include "board/i_board_hud.h"
-#include "board/i_reward_effects.h"
 #include "boosts/reward_tally.h"
-#include "core/entry/action_manager_extension.h"
 #include "core/entry/merge_reward_manager_extension.h"
-#include "persistence/helper.h"
-#include "persistence/player_data.h"
 #include "shell/application_manager.h"
 
 namespace pelorin {
@@ -42,17 +38,8 @@ void MergeRewardManager::UpdateValueReward(double coins, int unit) {
     offer_ = false;
     normalReward = false;
     // The coins are the player's now; the fly-in only shows them arriving.
-    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, coins, unit);
-    PlayerData::SaveCoins();
+    GrantCoins(this, coins, unit, FlyingCoins);
     ++RewardTally::mergeRewards;
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxCoins(Vector3::Zero(), hud->GetPositionHubCoins(), FlyingCoins, [] {
-            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
-        });
-    else
-        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }
 
 void MergeRewardManager::EnableHud() {

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
+#include "board/coin_grant.h"
 #include "board/game_manager.h"
-#include "board/i_board_hud.h"
-#include "board/i_reward_effects.h"
 #include "boosts/boost_tally.h"
-#include "core/entry/action_manager_extension.h"
 #include "core/entry/ad_placement_manager_extension.h"
 #include "core/entry/offline_manager_extension.h"
 #include "core/entry/ui_game_manager_extension.h"
@@ -127,18 +125,9 @@ void OfflineManager::UpdateValueEarned() {
     unpaid_ = false;
     if (offer_) *offer_ = false;
     // The coins are the player's from now on; the fly-in only shows them arriving.
-    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, _RevenueOffline, _RevenueUnit);
-    PlayerData::SaveCoins();
+    GrantCoins(this, _RevenueOffline, _RevenueUnit, FlyingCoins);
     ResetLastTimeOnline();
     ++BoostTally::offlinePaid;
-    IRewardEffects* effects = IRewardEffects::Find();
-    IBoardHud* hud = IBoardHud::Find();
-    if (effects && hud)
-        effects->InstanceFxCoins(Vector3::Zero(), hud->GetPositionHubCoins(), FlyingCoins, [] {
-            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
-        });
-    else
-        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }
 
 void OfflineManager::PayOnLeaving() {

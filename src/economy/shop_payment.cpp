@@ -6,22 +6,37 @@
 
 namespace pelorin {
 
-bool ShopPayment::Charge(CurrencyEnums::CurrencyId currency, double price, int unit) {
+bool ShopPayment::CanPay(CurrencyEnums::CurrencyId currency, double price, int unit) {
     using CurrencyId = CurrencyEnums::CurrencyId;
     if (price < 0) return false;
     switch (currency) {
         case CurrencyId::Diamonds:
-            if (price > PlayerData::Diamonds) return false;
+            return price <= PlayerData::Diamonds;
+        case CurrencyId::Coca:
+            return !Helper::IsSmaller(PlayerData::Coca, PlayerData::CocaUnit, price, unit);
+        case CurrencyId::Cash:
+            return !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, price, unit);
+        case CurrencyId::Ads:
+            return true;
+        case CurrencyId::Lock:
+            return false;
+    }
+    return false;
+}
+
+bool ShopPayment::Charge(CurrencyEnums::CurrencyId currency, double price, int unit) {
+    using CurrencyId = CurrencyEnums::CurrencyId;
+    if (currency == CurrencyId::Ads || !CanPay(currency, price, unit)) return false;
+    switch (currency) {
+        case CurrencyId::Diamonds:
             PlayerData::Diamonds -= static_cast<int>(price);
             PlayerData::SaveDiamonds();
             return true;
         case CurrencyId::Coca:
-            if (Helper::IsSmaller(PlayerData::Coca, PlayerData::CocaUnit, price, unit)) return false;
             Helper::MinusValue(PlayerData::Coca, PlayerData::CocaUnit, price, unit, PlayerData::Coca, PlayerData::CocaUnit);
             PlayerData::SaveExactBalances();
             return true;
         case CurrencyId::Cash:
-            if (Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, price, unit)) return false;
             Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, price, unit, PlayerData::Coins,
                                PlayerData::CoinUnit);
             PlayerData::SaveExactBalances();

@@ -10,6 +10,9 @@ class Component;
 
 class ShopPayment {
 public:
+    // Whether the balance reaches the price: ads are always open, a lock never, a negative price
+    // never.
+    static bool CanPay(CurrencyEnums::CurrencyId currency, double price, int unit);
     // Takes the price from the balance; false, taking nothing, when the balance does not reach it,
     // the price is negative, or the currency is not a balance (ads, lock).
     static bool Charge(CurrencyEnums::CurrencyId currency, double price, int unit);

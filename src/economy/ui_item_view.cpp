@@ -149,21 +149,7 @@ void UIItemView::UpdateUI(bool isUnlock, bool isCanBuy) {
     RefreshLanguage();
 }
 
-bool UIItemView::IsAffordable() const {
-    switch (_CurrencyId) {
-        case CurrencyId::Diamonds:
-            return _Prices >= 0 && PlayerData::Diamonds >= static_cast<int>(_Prices);
-        case CurrencyId::Cash:
-            return Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Prices, _PriceUnit);
-        case CurrencyId::Coca:
-            return Helper::IsEqualOrSmaller(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit);
-        case CurrencyId::Ads:
-            return true;
-        case CurrencyId::Lock:
-            return false;
-    }
-    return false;
-}
+bool UIItemView::IsAffordable() const { return ShopPayment::CanPay(_CurrencyId, _Prices, _PriceUnit); }
 
 void UIItemView::RefreshInteract() {
     if (Button* button = _BuyButton.Get()) button->interactable = _IsUnlock && _IsCanBuy && IsAffordable();

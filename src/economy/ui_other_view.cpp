@@ -77,21 +77,7 @@ UIOtherView& UIOtherView::SetPosition(Vector3 localPosition) {
     return *this;
 }
 
-bool UIOtherView::IsAffordable() const {
-    switch (_CurrencyId) {
-        case CurrencyId::Diamonds:
-            return PlayerData::Diamonds >= static_cast<int>(_Prices);
-        case CurrencyId::Coca:
-            return Helper::IsEqualOrSmaller(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit);
-        case CurrencyId::Cash:
-            return Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Prices, _PriceUnit);
-        case CurrencyId::Ads:
-            return true;
-        case CurrencyId::Lock:
-            return false;
-    }
-    return false;
-}
+bool UIOtherView::IsAffordable() const { return ShopPayment::CanPay(_CurrencyId, _Prices, _PriceUnit); }
 
 void UIOtherView::UpdateView() {
     EquipmentManager* equipment = EquipmentManager::InstanceAwake();
