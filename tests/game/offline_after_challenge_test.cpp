@@ -15,6 +15,7 @@
 #include "game/game_world.h"
 #include "persistence/helper.h"
 #include "persistence/player_data.h"
+#include "scenes/game_scenes.h"
 
 namespace pelorin {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(OfflineAfterChallengeTest, TimeInTheBackgroundThereIsPaidAndSavedForAProc
     // Two whole hours fall in the 60 % band of the shipped table.
     const double expected = Amount(earning.ProfitPerSec(), earning.ProfitUnit()) * away * 0.6;
     EXPECT_NEAR(Amount(offline._RevenueOffline, offline._RevenueUnit), expected, expected * 1e-4);
+}
+
+// A process that starts straight in the challenge (`--challenge`, `--open hangar`) was away since
+// the saved moment: that is paid when the board opens, the time played before it is not.
+TEST(OfflineAfterChallenge, AnAbsenceBeforeAStartInTheChallengeIsPaidOnTheBoard) {
+    GameWorld game;
+    ASSERT_TRUE(game.Boot());
+    for (int x : {0, 1}) {
+        PlayerData::SaveItemStatic(3, x, 0);
+        PlayerData::SaveItemMoving(3, x, 0);
+    }
+    PlayerData::SaveTutorial(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame), true);
+    const double away = 2.5 * 3600;
+    PlayerData::_LastTimeOnline =
+        DateTime::FromUnixSeconds(game.World().Clock().UtcNowSeconds() - away).ToSavedText();
+    PlayerData::SaveLastTimeOnline();
+    Engine& engine = game.World().GetEngine();
+    engine.Scenes().LoadScene(GameScenes::SceneChallenge);
+    game.World().Step(3);
+    game.World().Clock().Advance(3600);  // an hour in the tunnel
+    engine.Scenes().LoadScene(gameManage::SceneBoard);
+    game.World().Step(3);
+    const OfflineManager* offline = OfflineManager::Instance.Get();
+    ASSERT_TRUE(offline && offline->_UiOfflineManager->IsShown());
+    const EarningManager& earning = *EarningManager::Instance.Get();
+    const double expected = Amount(earning.ProfitPerSec(), earning.ProfitUnit()) * away * 0.6;
+    EXPECT_NEAR(Amount(offline->_RevenueOffline, offline->_RevenueUnit), expected, expected * 1e-3);
 }
 
 }  // namespace
