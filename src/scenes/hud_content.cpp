@@ -157,14 +157,14 @@ void HudContent::BuildTopButtons(UIGameManager& hud, SceneObject* canvas) {
     RoundButton("Settings", canvas, {1, 1}, {-50, -190}, 76, "icon_settings", Call(hud, &UIGameManager::OpenSettings));
 
     // Shown by the gate when there is a challenge scene. Level with the board's coin counter and
-    // left of it: 12 to 192 across, as the counter's icon starts at 204.
-    SceneObject* challenge = F::Element(ChallengeButton, canvas, {0, 1}, {102, -180}, {180, 72});
+    // left of it: 12 to 188 across, as the counter's icon starts at 199.
+    SceneObject* challenge = F::Element(ChallengeButton, canvas, {0, 1}, {100, -180}, {176, 70});
     F::PushButton(*challenge, "challenge_button", "", [] {
         if (GameManager* board = GameManager::InstanceAwake()) board->OpenChallengeMode();
     });
-    SceneObject* caption = F::Element("Caption", challenge, {1, 0.5f}, {-63, 12}, {112, 32});
+    SceneObject* caption = F::Element("Caption", challenge, {1, 0.5f}, {-62, 12}, {110, 32});
     hud._Text_Challenge = &F::Label(*caption, "", 22);
-    SceneObject* challengeLevel = F::Element("ChallengeLevel", challenge, {1, 0.5f}, {-63, -16}, {112, 26});
+    SceneObject* challengeLevel = F::Element("ChallengeLevel", challenge, {1, 0.5f}, {-62, -16}, {110, 26});
     hud.text_challengeLv = &F::Label(*challengeLevel, "Level 1", 18, kGold);
     hud.ChallengeBtn = challenge;
     challenge->SetActive(false);
@@ -211,7 +211,7 @@ AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
                    Order::CoinText - 1);
     F::SpriteChild("CoinIcon", group, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
     SceneObject* coins = F::Node("TextCoins", group, L::CoinTextPosition);
-    hud._TextCoins = &F::WorldLabel(*coins, "0", 0.46f, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
+    hud._TextCoins = &F::WorldLabel(*coins, "0", L::CoinTextSize, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
     // The counter jumps a little when flying coins land on it.
     auto& pulse = coins->AddComponent<AnimationPlayer>();
     pulse.playOnEnable = false;

@@ -79,9 +79,10 @@ struct SceneLayout {
     // clouds), the profit per second below it. The pill stays centred and narrow enough that its
     // icon clears the challenge button on the left and the pill clears the trash on the right.
     static constexpr Vector3 CoinCounterPosition{0.0f, 4.62f, 0};
-    static constexpr Vector2 CoinCounterSprite{2.7f, 0.72f};
-    static constexpr Vector3 CoinIconPosition{-1.2f, 4.62f, 0};
-    static constexpr Vector3 CoinTextPosition{-0.75f, 4.62f, 0};
+    static constexpr Vector2 CoinCounterSprite{2.8f, 0.72f};
+    static constexpr Vector3 CoinIconPosition{-1.25f, 4.62f, 0};
+    static constexpr Vector3 CoinTextPosition{-0.8f, 4.62f, 0};
+    static constexpr float CoinTextSize = 0.42f;  // "888.888K" fits the pill
     static constexpr Vector3 ProfitTextPosition{0.0f, 4.05f, 0};
 
     // Drawing order, back to front.
