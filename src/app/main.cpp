@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-arguments", checkOnly, "Only check the command line, then exit")->group("");
     cli.add_option("--away", options.awaySeconds, "Move the saved last-online time back by this many seconds before the game starts (shows the offline earnings)")
         ->check(kFinite & CLI::Range(0.0, 3.0e9));
-    cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot); \"hangar\" starts in the challenge's hangar");
+    cli.add_option("--open", options.openPanel, "Open this panel as soon as the main scene is up (e.g. for --screenshot; a fresh save's first-run lesson waits for a later start); \"hangar\" starts in the challenge's hangar");
     cli.add_option("--language", options.language,
                    "Play this run in one language (zh-CHS, en, fr, de, ru, ja) without changing the saved choice");
     cli.add_option("--safe-area-top", options.safeAreaTop,

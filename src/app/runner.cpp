@@ -145,6 +145,8 @@ int BootGame(Engine& engine, const Options& options) {
     // started straight away.
     bool ownScene = options.openPanel == HangarScene::Name || options.openPanel == FreeFlightScene::Name;
     if (!options.openPanel.empty() && !ownScene) PanelOpener::Create(engine, options.openPanel);
+    // The panel asked for, not the lesson's cards over it.
+    PlayerData::DeferFirstLesson = !options.openPanel.empty() && !ownScene;
     ChallengeScene::SetCourseSeed(options.seed);
     if (options.bot) ChallengeBot::Create(engine, !options.challenge);
     if (options.challenge) {

@@ -47,7 +47,8 @@ void GameManager::Start() {
     LoadRevenueOffline();
     SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, true);
     RegisterAction();
-    if (TutorialManagerExtension::IsTutorialCompleted(this, TutorialEnums::TutorialId::HowToPlayGame))
+    if (TutorialManagerExtension::IsTutorialCompleted(this, TutorialEnums::TutorialId::HowToPlayGame) ||
+        PlayerData::DeferFirstLesson)
         AdManagerExtension::ExecuteBanner(this);
     else
         TutorialManagerExtension::ExecuteTutorial(this, TutorialEnums::TutorialId::HowToPlayGame);

@@ -213,8 +213,10 @@ void GameManager::OpenChallengeMode() {
     Preferences& store = *GetObject().GetEngine().GetServices().preferences;
     store.SetInt(KeyPlaneNum, store.GetInt(KeyAmmountCar, 1));
     PlayerData::HasFlightTime = true;
-    // Leaving the board is going away as a pause is: the time in the challenge is not offline time
-    // already earned on the board.
+    // The time played in the challenge is not time away: the away clock starts at nothing and runs
+    // only while the game is in the background there. The saved moment is for a process that ends
+    // before it comes back.
+    PlayerData::AwaySecondsInChallenge = 0.0;
     PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
     PlayerData::SaveLastTimeOnline();
     PlayerData::SaveExactBalances();

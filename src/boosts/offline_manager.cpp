@@ -37,8 +37,15 @@ void OfflineManager::OnDestroy() {
 }
 
 void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
-    DateTime last = Helper::ParseUtcTimeString(PlayerData::_LastTimeOnline);
-    double elapsed = Helper::GetUtcTime().SecondsSince(last);
+    double elapsed = 0;
+    if (PlayerData::AwaySecondsInChallenge) {
+        // Back from the challenge: only its time in the background was away.
+        elapsed = *PlayerData::AwaySecondsInChallenge;
+        PlayerData::AwaySecondsInChallenge.reset();
+    } else {
+        DateTime last = Helper::ParseUtcTimeString(PlayerData::_LastTimeOnline);
+        elapsed = Helper::GetUtcTime().SecondsSince(last);
+    }
     // A last-online time ahead of the clock (the clock was set back) counts as now.
     if (elapsed < 0) elapsed = 0;
     double seconds = _OfflineData ? _OfflineData->GetMaxSeconds(elapsed) : 0;

@@ -37,7 +37,8 @@ void UnlockManager::Awake() {
              [this] {
                  // The first-run lesson leads the finger from the merge to the runway: no card in
                  // between (the unlock is still recorded).
-                 if (PlayerData::IsTutorialCompleted(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame)))
+                 if (PlayerData::IsTutorialCompleted(static_cast<int>(TutorialEnums::TutorialId::HowToPlayGame)) ||
+                     PlayerData::DeferFirstLesson)
                      EnableHud();
              }});
     // Opened by name, it shows the card of the best plane made so far.

@@ -10,7 +10,7 @@
 
 namespace pelorin {
 
-const std::array<ApplicationLanguage::TextField, 66> ApplicationLanguage::TextFields{{
+const std::array<ApplicationLanguage::TextField, 71> ApplicationLanguage::TextFields{{
     {"Text_description_no_more_ads", &ApplicationLanguage::Text_description_no_more_ads},
     {"Text_description_no_more_park", &ApplicationLanguage::Text_description_no_more_park},
     {"Text_description_discount_shop", &ApplicationLanguage::Text_description_discount_shop},
@@ -61,6 +61,11 @@ const std::array<ApplicationLanguage::TextField, 66> ApplicationLanguage::TextFi
     {"Text_description_RoundPlay", &ApplicationLanguage::Text_description_RoundPlay},
     {"Text_description_Score", &ApplicationLanguage::Text_description_Score},
     {"Text_label_Challenge", &ApplicationLanguage::Text_label_Challenge},
+    {"Text_label_hud_shop", &ApplicationLanguage::Text_label_hud_shop},
+    {"Text_label_hud_speed_up", &ApplicationLanguage::Text_label_hud_speed_up},
+    {"Text_label_hud_wheel", &ApplicationLanguage::Text_label_hud_wheel},
+    {"Text_label_hud_missions", &ApplicationLanguage::Text_label_hud_missions},
+    {"Text_label_fan_pages", &ApplicationLanguage::Text_label_fan_pages},
     {"Text_label_GameOver", &ApplicationLanguage::Text_label_GameOver},
     {"Text_description_Over", &ApplicationLanguage::Text_description_Over},
     {"Text_label_get_three_reward", &ApplicationLanguage::Text_label_get_three_reward},

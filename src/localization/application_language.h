@@ -68,6 +68,11 @@ public:
     static inline std::string Text_description_RoundPlay;
     static inline std::string Text_description_Score;
     static inline std::string Text_label_Challenge;
+    static inline std::string Text_label_hud_shop;
+    static inline std::string Text_label_hud_speed_up;
+    static inline std::string Text_label_hud_wheel;
+    static inline std::string Text_label_hud_missions;
+    static inline std::string Text_label_fan_pages;
     static inline std::string Text_label_GameOver;
     static inline std::string Text_description_Over;
     static inline std::string Text_label_get_three_reward;
@@ -89,7 +94,7 @@ public:
         std::string_view key;
         std::string* field;
     };
-    static const std::array<TextField, 66> TextFields;
+    static const std::array<TextField, 71> TextFields;
 
     // The localization package.
     Localization* share_instance = nullptr;

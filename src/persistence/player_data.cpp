@@ -358,6 +358,8 @@ void PlayerData::Reset() {
     _LastTimeMultiRewardCoins = never;
     DefaultLanguage.clear();
     HasFlightTime = false;
+    DeferFirstLesson = false;
+    AwaySecondsInChallenge.reset();
     TotalTimeFlightMultiRewardCoins = 0;
     _LastTimeFlightMultiRewardCoins = never;
     ShopItemProfitPercent.clear();

@@ -6,6 +6,7 @@
 // store is written only when the whole number (or the unit) moves. SaveExactBalances writes the
 // balances as they are when the game goes away, so the fraction between throttled writes is
 // not lost.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ public:
     static inline std::string DefaultLanguage;
     // Set while the player is away in the challenge mode; lives only as long as the process.
     static inline bool HasFlightTime = false;
+    // This run only, never saved: the first-run lesson does not start (a developer's `--open NAME`
+    // wants to look at that panel, not at the lesson's cards); a later start still runs it.
+    static inline bool DeferFirstLesson = false;
+    // While the challenge scenes play, the away clock runs only in the background: the seconds
+    // spent there so far, paid as offline time when the board starts again in this process.
+    // Empty when no visit is under way.
+    static inline std::optional<double> AwaySecondsInChallenge;
     static inline int TotalTimeFlightMultiRewardCoins = 0;
     static inline std::string _LastTimeFlightMultiRewardCoins = "01/01/2000";
     static inline std::vector<int> ShopItemProfitPercent;  // purchases per plane level

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "challenge/audio_manager.h"
+#include "challenge/away_clock.h"
 #include "challenge/btncontrol.h"
 #include "challenge/bullet.h"
 #include "challenge/camera_jump.h"
@@ -415,6 +416,7 @@ void ChallengeScene::Build() {
     SceneObject* managerObject = SceneObject::Create("GameManage");
     managerObject->SetTag("gameManage");
     managerObject->AddComponent<soundResources>();
+    managerObject->AddComponent<AwayClock>();
     auto& manager = managerObject->AddComponent<gameManage>();
     manager._ItemNodeGroupData = tables.planes;
     manager.planePoint = planePoint;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "challenge/away_clock.h"
 #include "challenge/edge_plane_control.h"
 #include "challenge/game_manage.h"
 #include "platform/camera.h"
@@ -121,6 +122,7 @@ void BuildInterface() {
 }  // namespace
 
 void FreeFlightScene::Build() {
+    SceneObject::Create("AwayClock")->AddComponent<AwayClock>();
     BuildView();
     BuildModel();
     BuildInterface();

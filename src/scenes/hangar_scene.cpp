@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "challenge/add_money_input.h"
+#include "challenge/away_clock.h"
 #include "challenge/game_manage_main.h"
 #include "challenge/turntable.h"
 #include "core/records/game_catalogue.h"
@@ -144,6 +145,7 @@ void BuildInterface(gameManage_main& manager) {
 void HangarScene::Build() {
     // The texts of the player's language, also when a run starts here (`--open hangar`).
     SceneObject::Create("ApplicationLanguage")->AddComponent<ApplicationLanguage>();
+    SceneObject::Create("AwayClock")->AddComponent<AwayClock>();
     ChallengeModels::Register();
     GameCatalogue::Tables tables = GameCatalogue::GetTables();
     BuildView();

@@ -19,7 +19,7 @@
 #include "platform/ui/text.h"
 #include "platform/sdk/banner_inset.h"
 #include "hud/challenge_button_gate.h"
-#include "localization/i18n.h"
+#include "localization/language_label.h"
 #include "scenes/mission_content.h"
 #include "settings/top_safe_area.h"
 #include "scenes/boosts_content.h"
@@ -54,13 +54,13 @@ SceneObject* RoundButton(const std::string& name, SceneObject* parent, Vector2 a
     return button;
 }
 
-// A caption on a dark pill under a bottom-row button; its text comes from the XML table.
-void Caption(SceneObject* button, const char* tag) {
+// A caption on a dark pill under a bottom-row button, in the player's language.
+void Caption(SceneObject* button, const char* key) {
     SceneObject* pill = F::Element("Caption", button, {0.5f, 0}, {0, -22}, {124, 34});
     F::Picture(*pill, "hud_counter");
     SceneObject* text = F::Element("Text", pill, {0.5f, 0.5f}, {0, 1}, {112, 30});
     F::Label(*text, "", 20);
-    text->AddComponent<i18n>().m_tag = tag;
+    text->AddComponent<LanguageLabel>().key = key;
 }
 
 // A pill counter with an icon over its left end and the amount on it.
@@ -156,15 +156,16 @@ void HudContent::BuildTopBar(UIGameManager& hud, SceneObject* canvas) {
 void HudContent::BuildTopButtons(UIGameManager& hud, SceneObject* canvas) {
     RoundButton("Settings", canvas, {1, 1}, {-50, -190}, 76, "icon_settings", Call(hud, &UIGameManager::OpenSettings));
 
-    // Shown by the gate when there is a challenge scene.
-    SceneObject* challenge = F::Element(ChallengeButton, canvas, {0, 1}, {120, -190}, {210, 84});
+    // Shown by the gate when there is a challenge scene. Level with the board's coin counter and
+    // left of it: 12 to 188 across, as the counter's icon starts at 199.
+    SceneObject* challenge = F::Element(ChallengeButton, canvas, {0, 1}, {100, -180}, {176, 70});
     F::PushButton(*challenge, "challenge_button", "", [] {
         if (GameManager* board = GameManager::InstanceAwake()) board->OpenChallengeMode();
     });
-    SceneObject* caption = F::Element("Caption", challenge, {1, 0.5f}, {-70, 14}, {130, 36});
-    hud._Text_Challenge = &F::Label(*caption, "", 24);
-    SceneObject* challengeLevel = F::Element("ChallengeLevel", challenge, {1, 0.5f}, {-70, -18}, {130, 30});
-    hud.text_challengeLv = &F::Label(*challengeLevel, "Level 1", 20, kGold);
+    SceneObject* caption = F::Element("Caption", challenge, {1, 0.5f}, {-62, 12}, {110, 32});
+    hud._Text_Challenge = &F::Label(*caption, "", 22);
+    SceneObject* challengeLevel = F::Element("ChallengeLevel", challenge, {1, 0.5f}, {-62, -16}, {110, 26});
+    hud.text_challengeLv = &F::Label(*challengeLevel, "Level 1", 18, kGold);
     hud.ChallengeBtn = challenge;
     challenge->SetActive(false);
 }
@@ -187,17 +188,17 @@ void HudContent::BuildBottomRow(UIGameManager& hud, SceneObject* canvas) {
     hud._ImageProcessTimeGetReward = &bar;
 
     Caption(RoundButton("Shop", row, {0, 0}, {75, 100}, 110, "icon_shop", Call(hud, &UIGameManager::OpenShop)),
-            "label_hud_shop");
+            "Text_label_hud_shop");
     SceneObject* speedUp =
         RoundButton("SpeedUp", row, {0, 0}, {200, 100}, 110, "icon_speedup", Call(hud, &UIGameManager::OpenSpeedUp));
-    Caption(speedUp, "label_hud_speed_up");
+    Caption(speedUp, "Text_label_hud_speed_up");
     BoostsContent::BuildSpeedUpBadge(row, speedUp, Call(hud, &UIGameManager::OpenSpeedUp));
     Caption(RoundButton("WheelLucky", row, {1, 0}, {-200, 100}, 110, "icon_wheel",
                         Call(hud, &UIGameManager::OpenWheelLucky)),
-            "label_hud_wheel");
+            "Text_label_hud_wheel");
     SceneObject* mission =
         RoundButton("Mission", row, {1, 0}, {-75, 100}, 110, "icon_mission", Call(hud, &UIGameManager::OpenMission));
-    Caption(mission, "label_hud_missions");
+    Caption(mission, "Text_label_hud_missions");
     MissionContent::BuildBadge(*mission);
 }
 
@@ -210,7 +211,7 @@ AnimationPlayer* HudContent::BuildBoardCounters(UIGameManager& hud) {
                    Order::CoinText - 1);
     F::SpriteChild("CoinIcon", group, L::CoinIconPosition, "icon_coin", {0.72f, 0.72f}, Order::CoinText);
     SceneObject* coins = F::Node("TextCoins", group, L::CoinTextPosition);
-    hud._TextCoins = &F::WorldLabel(*coins, "0", 0.46f, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
+    hud._TextCoins = &F::WorldLabel(*coins, "0", L::CoinTextSize, Order::CoinText, Color::White(), TextAnchor::MiddleLeft);
     // The counter jumps a little when flying coins land on it.
     auto& pulse = coins->AddComponent<AnimationPlayer>();
     pulse.playOnEnable = false;

@@ -76,11 +76,13 @@ struct SceneLayout {
     static constexpr Vector3 FlyingBadgeOffset{-0.3f, 0.26f, 0};
 
     // World texts under the HUD bar: the coin counter on a dark pill (the sky behind it has white
-    // clouds), the profit per second below it, clear of the trash on the right.
+    // clouds), the profit per second below it. The pill stays centred and narrow enough that its
+    // icon clears the challenge button on the left and the pill clears the trash on the right.
     static constexpr Vector3 CoinCounterPosition{0.0f, 4.62f, 0};
-    static constexpr Vector2 CoinCounterSprite{2.9f, 0.72f};
-    static constexpr Vector3 CoinIconPosition{-1.3f, 4.62f, 0};
-    static constexpr Vector3 CoinTextPosition{-0.85f, 4.62f, 0};
+    static constexpr Vector2 CoinCounterSprite{2.8f, 0.72f};
+    static constexpr Vector3 CoinIconPosition{-1.25f, 4.62f, 0};
+    static constexpr Vector3 CoinTextPosition{-0.8f, 4.62f, 0};
+    static constexpr float CoinTextSize = 0.42f;  // "888.888K" fits the pill
     static constexpr Vector3 ProfitTextPosition{0.0f, 4.05f, 0};
 
     // Drawing order, back to front.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "localization/i18n.h"
+#include "localization/language_label.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
@@ -102,7 +103,7 @@ void SettingsContent::BuildSettings(const LanguageIcon* flags) {
 
     SceneObject* fans = F::Element("LabelFanPages", sheet, {0.5f, 0.5f}, {0, -175}, {520, 56});
     F::Label(*fans, "Fan pages", 32, kInk);
-    fans->AddComponent<i18n>().m_tag = "label_fan_pages";
+    fans->AddComponent<LanguageLabel>().key = "Text_label_fan_pages";
     auto fanButton = [&](const char* name, float x, const char* tag, const char* caption,
                          void (UISettingManager::*onTap)()) {
         SceneObject* b = F::Element(name, sheet, {0.5f, 0.5f}, {x, -275}, {250, 96});

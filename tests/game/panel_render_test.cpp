@@ -1,5 +1,6 @@
-// The settings panel and the Arabic HUD drawn as the headless screenshots are (SDL's dummy
-// drivers, the software renderer at 720 x 1280), compared with reference pictures kept in
+// The settings panel, and the HUD and the fan-page buttons on an Arabic device, drawn as the
+// headless screenshots are (SDL's dummy drivers, the software renderer at 720 x 1280), compared
+// with reference pictures kept in
 // tests/game/reference/. PELORIN_WRITE_REFERENCES=1 writes the references afresh (look at them
 // before committing); failed runs keep their pictures in the temporary folder named in the log.
 #include <SDL.h>
@@ -126,9 +127,19 @@ TEST_F(PanelRender, LoadingPanelShowsTheNameThePlaneAndTheProgress) {
                          "loading_panel.png");
 }
 
+// The HUD's captions follow the player's language (English on a fresh save), whatever the device.
 TEST_F(PanelRender, ArabicHudMatchesItsReference) {
     Game game("Arabic");
     CompareWithReference(game, RectOf(game, "BottomRow"), "arabic_hud_bottom_row.png");
+}
+
+// Labels of the device-language table are shaped right to left on an Arabic device.
+TEST_F(PanelRender, ArabicFanPageButtonsMatchTheirReference) {
+    Game game("Arabic");
+    ASSERT_TRUE(PanelDirectory::Open("settings"));
+    game.world.World().Step(2);
+    const Rect left = RectOf(game, "TwitterFanpage"), right = RectOf(game, "FacebookFanpage");
+    CompareWithReference(game, {left.x, left.y, right.x + right.width - left.x, left.height}, "arabic_fan_pages.png");
 }
 
 }  // namespace

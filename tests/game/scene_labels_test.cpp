@@ -36,8 +36,8 @@ TEST(SceneLabels, EveryTaggedLabelHasATextInEverySection) {
                 if (std::string(device) == "Arabic") text = ArabicShaping::Shape(text, ArabicShaping::ArabicIndic);
                 EXPECT_EQ(label->m_text->text, text);
             }
-        // The loading panel, the HUD's captions and the settings panel.
-        EXPECT_GE(tags.size(), 9u);
+        // The loading panel and the settings panel's fan-page buttons.
+        EXPECT_GE(tags.size(), 4u);
         for (const std::string& tag : tags) EXPECT_TRUE(ConfigFileMgr::GetContentByKey(tag)) << tag;
         EXPECT_FALSE(game.World().Logs().ContainsSubstring("content missing"));
         EXPECT_FALSE(game.World().Logs().ContainsSubstring("[ConfigFileMgr]"));

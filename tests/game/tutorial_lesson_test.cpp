@@ -9,10 +9,13 @@
 #include "board/node_component.h"
 #include "game/game_world.h"
 #include "headless/bot_player.h"
+#include "headless/panel_opener.h"
 #include "hud/tutorial_manager.h"
 #include "hud/ui_game_manager.h"
 #include "missions/mission_manager.h"
 #include "missions/ui_mission_manager.h"
+#include "economy/shop_manager.h"
+#include "shell/application_manager.h"
 #include "persistence/player_data.h"
 #include "platform/sdk/sdk_stage.h"
 #include "platform/ui/button.h"
@@ -125,6 +128,47 @@ TEST(TutorialLesson, AFinishedLessonIsNeverShownAgain) {
     EXPECT_TRUE(log.seen.empty()) << ::testing::PrintToString(log.seen);
     EXPECT_TRUE(game.Hud()._IsInteractReady);
     EXPECT_TRUE(game.Board()._IsInteractGame);
+}
+
+// `--open NAME` on a fresh save: that panel shows with no lesson card over it, nothing about the
+// lesson is saved, and the next plain start teaches it.
+TEST(TutorialLesson, APanelOpenedByNameOnAFreshSaveDefersTheLessonToTheNextStart) {
+    testing::TempDir dir;
+    const std::string save = (dir / "save.db").string();
+    {
+        GameWorld game(save);
+        ASSERT_TRUE(game.Boot());
+        PlayerData::DeferFirstLesson = true;  // as the command line sets it with the opener
+        const PanelOpener& opener = PanelOpener::Create(game.World().GetEngine(), "shop");
+        game.OpenMainScene(true);
+        LessonLog log;
+        for (int i = 0; i < 180; ++i) {
+            game.World().Step();
+            log.Watch();
+        }
+        EXPECT_TRUE(opener.Opened());
+        const ShopManager* shop = ShopManager::Instance.Get();
+        ASSERT_TRUE(shop && shop->IsOpen());
+        const ApplicationManager* app = ApplicationManager::Instance.Get();
+        ASSERT_NE(app, nullptr);
+        EXPECT_EQ(app->CurrentDialog(), shop);
+        EXPECT_TRUE(log.seen.empty()) << ::testing::PrintToString(log.seen);
+        EXPECT_EQ(TutorialManager::Instance.Get()->_TutorialId, TutorialId::None);
+        EXPECT_FALSE(LessonDone());
+        game.World().GetEngine().SendApplicationPause(true);
+    }
+    GameWorld again(save);
+    ASSERT_TRUE(again.Boot());
+    EXPECT_FALSE(PlayerData::DeferFirstLesson) << "for one run only";
+    EXPECT_EQ(again.World().Prefs().GetInt("TutorialId-1", 0), 0);
+    again.OpenMainScene(true);
+    LessonLog log;
+    for (int i = 0; i < 600 && log.seen.empty(); ++i) {
+        again.World().Step();
+        log.Watch();
+    }
+    EXPECT_EQ(TutorialManager::Instance.Get()->_TutorialId, TutorialId::HowToPlayGame);
+    EXPECT_EQ(log.seen, std::vector<std::string>{"card"});
 }
 
 TEST(TutorialLesson, TheBoxStepLocksThePanelButtonsButNotTheRewardButton) {
