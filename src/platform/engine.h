@@ -49,18 +49,28 @@ public:
 
     template <class T>
     T* FindObjectOfType() const {
-        for (auto& o : objects_) {
-            if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
-            if (auto* t = o->GetComponent<T>()) return t;
+        if constexpr (HasKind<T>) {
+            for (auto& o : objects_) {
+                if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
+                if (auto* t = o->GetComponent<T>()) return t;
+            }
+        } else {
+            for (const auto& e : IndexOf<T>().entries)
+                if (Findable(e)) return static_cast<T*>(e.typed);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        if constexpr (HasKind<T>) {
+            for (auto& o : objects_) {
+                if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
+                o->AppendComponents<T>(out);
+            }
+        } else {
+            for (const auto& e : IndexOf<T>().entries)
+                if (Findable(e)) out.push_back(static_cast<T*>(e.typed));
         }
         return out;
     }
@@ -132,13 +142,57 @@ private:
     void RunSystems(EnginePhase phase);
     template <class Step>
     void RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step step);
+    // A component takes part in a phase while it is started and enabled on an active object
+    // (and its type has that step); these keep the lists to that as it changes.
+    void List(Component& c);
+    void Unlist(Component& c);
     void CollectGarbage();
+
+    // Per type searched for, the live components of that type in the order a walk over the
+    // objects meets them, so a search by type casts only when a component is added.
+    struct TypeIndex {
+        struct Entry {
+            SceneObject* object;
+            Component* component;
+            void* typed;  // the component as the indexed type
+        };
+        void* (*cast)(Component*) = nullptr;
+        std::vector<Entry> entries;
+    };
+    static std::size_t NextTypeSlot();
+    template <class T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    TypeIndex& IndexOf() const {
+        const std::size_t slot = TypeSlot<T>();
+        if (slot >= typeIndexes_.size()) typeIndexes_.resize(slot + 1);
+        auto& index = typeIndexes_[slot];
+        if (!index) {
+            index = std::make_unique<TypeIndex>();
+            index->cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+            FillIndex(*index);
+        }
+        return *index;
+    }
+    void FillIndex(TypeIndex& index) const;
+    void AddToIndexes(Component& c);
+    static bool Findable(const TypeIndex::Entry& e) {
+        return !e.component->IsDestroyed() && e.object->ActiveInHierarchy() && !e.object->IsBeingDestroyed();
+    }
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;
-    // Per phase, the started components (in order of creation) that may have that step, less
-    // those whose type turned out to have none.
+    // Per phase, the started, enabled components on active objects, in order of creation, less
+    // those whose type turned out to have no such step.
     std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
+    // The list a phase is walking and where it is, so changes made by a step keep the walk's
+    // place (signed: a step may remove the first entry).
+    std::vector<Component*>* walking_ = nullptr;
+    std::ptrdiff_t cursor_ = 0;
+    mutable std::vector<std::unique_ptr<TypeIndex>> typeIndexes_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> buildQueue_;
     std::vector<SceneObject*> pendingDestroy_;
