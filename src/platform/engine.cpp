@@ -252,7 +252,7 @@ void Engine::DestroyNow(SceneObject* object) {
     if (SceneObject* parent = object->Parent()) {
         auto& sib = parent->transform_.children_;
         sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
-        object->transform_.parent_ = nullptr;
+        object->transform_.SetParentObject(nullptr);
     }
     for (SceneObject* o : doomed) {
         for (auto& c : o->components_) {

@@ -90,6 +90,12 @@ public:
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
     std::int64_t FrameCount() const { return frameCount_; }
+    // How many components each phase walks: the started, enabled ones on active objects.
+    struct PhaseSizes {
+        std::size_t update = 0, lateUpdate = 0, fixedUpdate = 0;
+        bool operator==(const PhaseSizes&) const = default;
+    };
+    PhaseSizes PhaseListSizes() const { return {updates_.size(), lateUpdates_.size(), fixedUpdates_.size()}; }
     bool InFixedStep() const { return inFixedStep_; }
     bool InFrame() const { return inFrame_; }
 
