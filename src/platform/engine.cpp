@@ -30,6 +30,7 @@ Engine::~Engine() {
         for (SceneObject* r : roots) DestroyNow(r);
     }
     // Systems go before the objects' memory: a system may still hold pointers it was given.
+    systemsBySlot_.clear();
     systems_.clear();
     CollectGarbage();
     current = saved == this ? previous_ : saved;
@@ -42,12 +43,14 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
-void Engine::AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system) {
-    systems_.emplace_back(key, std::move(system));
+void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
+    systems_.push_back(std::move(system));
 }
 
 void Engine::RunSystems(EnginePhase phase) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnPhase(phase);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhase(phase);
 }
 
 SceneHandle Engine::CreationScene() const {

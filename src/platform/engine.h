@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine_system.h"
@@ -109,22 +108,19 @@ public:
     Services& GetServices() { return services_; }
 
     // Engine systems (tweens, UI events, physics, renderer) are made on first use.
+    // Looked up by a slot number per type, not by comparing type names.
     template <class S>
     S& System() {
-        std::type_index key(typeid(S));
-        for (auto& [k, s] : systems_)
-            if (k == key) return static_cast<S&>(*s);
+        if (S* s = FindSystem<S>()) return *s;
         auto s = std::make_unique<S>(*this);
         S& ref = *s;
-        AddSystem(key, std::move(s));
+        AddSystem(TypeSlot<S>(), std::move(s));
         return ref;
     }
     template <class S>
     S* FindSystem() const {
-        std::type_index key(typeid(S));
-        for (auto& [k, s] : systems_)
-            if (k == key) return static_cast<S*>(s.get());
-        return nullptr;
+        const std::size_t slot = TypeSlot<S>();
+        return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
     }
 
     // Internal: used by SceneObject, Component and SceneManager.
@@ -137,7 +133,7 @@ public:
     void SetBuildScene(SceneHandle scene) { buildScene_ = scene; }
 
 private:
-    void AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
     void Wake(Component& c);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
@@ -204,7 +200,8 @@ private:
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     bool garbage_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // in the order they were made
+    std::vector<EngineSystem*> systemsBySlot_;
     int building_ = 0;
     std::uint64_t nextOrder_ = 0;
     SceneHandle buildScene_ = -1;
