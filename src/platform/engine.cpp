@@ -434,20 +434,20 @@ void Engine::SendApplicationQuit() {
 
 SceneObject* Engine::FindWithTag(const std::string& tag) const {
     for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->ActiveInHierarchy() && !o->IsBeingDestroyed() && o->Tag() == tag) return o.get();
+        if (o->Tag() == tag && Findable(*o)) return o.get();
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
     for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->ActiveInHierarchy() && !o->IsBeingDestroyed() && o->Tag() == tag) out.push_back(o.get());
+        if (o->Tag() == tag && Findable(*o)) out.push_back(o.get());
     return out;
 }
 
 SceneObject* Engine::FindByName(const std::string& name) const {
     for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->ActiveInHierarchy() && !o->IsBeingDestroyed() && o->Name() == name) return o.get();
+        if (o->Name() == name && Findable(*o)) return o.get();
     return nullptr;
 }
 

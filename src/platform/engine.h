@@ -50,7 +50,7 @@ public:
     T* FindObjectOfType() const {
         if constexpr (HasKind<T>) {
             for (auto& o : objects_) {
-                if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
+                if (!(o->ComponentKinds() & T::kKind) || !Findable(*o)) continue;
                 if (auto* t = o->GetComponent<T>()) return t;
             }
         } else {
@@ -64,7 +64,7 @@ public:
         std::vector<T*> out;
         if constexpr (HasKind<T>) {
             for (auto& o : objects_) {
-                if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
+                if (!(o->ComponentKinds() & T::kKind) || !Findable(*o)) continue;
                 o->AppendComponents<T>(out);
             }
         } else {
@@ -181,9 +181,11 @@ private:
     }
     void FillIndex(TypeIndex& index) const;
     void AddToIndexes(Component& c);
-    static bool Findable(const TypeIndex::Entry& e) {
-        return !e.component->IsDestroyed() && e.object->ActiveInHierarchy() && !e.object->IsBeingDestroyed();
+    // What every search asks of an object, the walk up for a dying parent last.
+    static bool Findable(const SceneObject& o) {
+        return !o.IsDestroyed() && o.ActiveInHierarchy() && !o.IsBeingDestroyed();
     }
+    static bool Findable(const TypeIndex::Entry& e) { return !e.component->IsDestroyed() && Findable(*e.object); }
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;
