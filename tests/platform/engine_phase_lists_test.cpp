@@ -36,7 +36,7 @@ struct OnlyLate : Component {
     void LateUpdate() override { ++lates; }
 };
 
-struct Lists : ::testing::Test {
+struct EnginePhaseLists : ::testing::Test {
     testing::TestWorld world;
     Lines log;
     Stepper& Make(const std::string& name) {
@@ -57,7 +57,7 @@ struct Lists : ::testing::Test {
     }
 };
 
-TEST_F(Lists, LeaveWhenOffAndComeBackWhenOn) {
+TEST_F(EnginePhaseLists, LeaveWhenOffAndComeBackWhenOn) {
     Stepper& a = Make("a");
     Stepper& b = Make("b");
     SceneObject::Create("late")->AddComponent<OnlyLate>();
@@ -88,7 +88,7 @@ TEST_F(Lists, LeaveWhenOffAndComeBackWhenOn) {
     EXPECT_EQ(Frame(), (Lines{"b", "b.late"}));
 }
 
-TEST_F(Lists, ChangesMadeByAStepKeepThePhasesPlace) {
+TEST_F(EnginePhaseLists, ChangesMadeByAStepKeepThePhasesPlace) {
     Stepper& a = Make("a");
     Stepper& b = Make("b");
     Stepper& c = Make("c");
@@ -126,7 +126,7 @@ TEST_F(Lists, ChangesMadeByAStepKeepThePhasesPlace) {
     EXPECT_EQ(Sizes(), (Engine::PhaseSizes{2, 2, 2}));
 }
 
-TEST_F(Lists, AStartThatTurnsAnotherOffKeepsItOutOfThePhases) {
+TEST_F(EnginePhaseLists, AStartThatTurnsAnotherOffKeepsItOutOfThePhases) {
     Stepper& a = Make("a");
     Stepper& b = Make("b");
     // Both start in the same frame; b's Start turns a off after a has started.
