@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <variant>
 
 #include "challenge/game_manage.h"
@@ -21,7 +22,10 @@ namespace {
 constexpr int kBins = 72;  // 5 degrees each
 constexpr float kClearance = 0.45f + 0.4f;  // the plane's collider and a margin
 
-bool IsObstacle(const SceneObject& o) { return o.CompareTag("zhangai") || o.CompareTag("zhangaiDestroy"); }
+bool IsObstacle(const SceneObject& o) {
+    static const std::string kBlock = "zhangai", kBreakable = "zhangaiDestroy";
+    return o.CompareTag(kBlock) || o.CompareTag(kBreakable);
+}
 
 // Where the plane is at each bin's roll, about the axis.
 const std::array<Vector3, kBins>& BinOffsets() {

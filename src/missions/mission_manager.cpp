@@ -148,8 +148,11 @@ bool MissionManager::IsOffered(MissionList list, int index) const {
 }
 
 bool MissionManager::IsCompleted(MissionList list, int index) const {
+    // Offered, with a target, and the progress (capped at the target) reaching it; the stage is
+    // looked up once, as the badge asks this of every mission each frame.
     const MissionData::MissionProperty& stage = CurrentStage(list, index);
-    return IsOffered(list, index) && stage.QuantityTarget > 0 && GetProgress(list, index) >= stage.QuantityTarget;
+    if (stage.Level < 0 || PlayerData::Level < stage.PlayerLevelUnlock || stage.QuantityTarget <= 0) return false;
+    return std::min(States(list)[index].Progress, stage.QuantityTarget) >= stage.QuantityTarget;
 }
 
 bool MissionManager::IsFinished(MissionList list, int index) const { return GetCurrentStage(list, index).Level < 0; }

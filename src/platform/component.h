@@ -79,6 +79,7 @@ private:
     bool destroyRequested_ = false;
     static constexpr std::uint8_t kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4;
     std::uint8_t unusedPhases_ = 0;
+    std::uint8_t listedPhases_ = 0;  // the phase lists this component is in
     std::uint64_t order_ = 0;  // of creation, which the frame's phases follow
     std::uint32_t kinds_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/log.h"
@@ -29,6 +30,7 @@ Engine::~Engine() {
         for (SceneObject* r : roots) DestroyNow(r);
     }
     // Systems go before the objects' memory: a system may still hold pointers it was given.
+    systemsBySlot_.clear();
     systems_.clear();
     CollectGarbage();
     current = saved == this ? previous_ : saved;
@@ -41,12 +43,14 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
-void Engine::AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system) {
-    systems_.emplace_back(key, std::move(system));
+void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
+    systems_.push_back(std::move(system));
 }
 
 void Engine::RunSystems(EnginePhase phase) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnPhase(phase);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhase(phase);
 }
 
 SceneHandle Engine::CreationScene() const {
@@ -97,6 +101,7 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Vector3 position, SceneOb
 void Engine::OnComponentAdded(Component& c) {
     c.order_ = nextOrder_++;
     behaviours_.push_back(&c);
+    AddToIndexes(c);
     if (building_ > 0) {
         buildQueue_.push_back(&c);
         return;
@@ -115,6 +120,7 @@ void Engine::Wake(Component& c) {
 void Engine::EnableComponent(Component& c) {
     if (c.enableCalled_ || c.IsDestroyed()) return;
     c.enableCalled_ = true;
+    if (c.started_) List(c);
     c.OnEnable();
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -125,7 +131,37 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    Unlist(c);
     c.OnDisable();
+}
+
+void Engine::List(Component& c) {
+    for (auto [list, phase] : {std::pair{&updates_, Component::kPhaseUpdate},
+                               std::pair{&lateUpdates_, Component::kPhaseLateUpdate},
+                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate}}) {
+        if ((c.listedPhases_ | c.unusedPhases_) & phase) continue;
+        auto at = std::lower_bound(list->begin(), list->end(), c.order_,
+                                   [](const Component* a, std::uint64_t order) { return a->order_ < order; });
+        const std::ptrdiff_t i = at - list->begin();
+        list->insert(at, &c);
+        c.listedPhases_ |= phase;
+        if (list == walking_ && i <= cursor_) ++cursor_;
+    }
+}
+
+void Engine::Unlist(Component& c) {
+    for (auto [list, phase] : {std::pair{&updates_, Component::kPhaseUpdate},
+                               std::pair{&lateUpdates_, Component::kPhaseLateUpdate},
+                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate}}) {
+        if (!(c.listedPhases_ & phase)) continue;
+        auto at = std::lower_bound(list->begin(), list->end(), c.order_,
+                                   [](const Component* a, std::uint64_t order) { return a->order_ < order; });
+        assert(at != list->end() && *at == &c);
+        const std::ptrdiff_t i = at - list->begin();
+        list->erase(at);
+        c.listedPhases_ &= static_cast<std::uint8_t>(~phase);
+        if (list == walking_ && i <= cursor_) --cursor_;
+    }
 }
 
 void Engine::OnActivated(SceneObject& o) {
@@ -219,7 +255,7 @@ void Engine::DestroyNow(SceneObject* object) {
     if (SceneObject* parent = object->Parent()) {
         auto& sib = parent->transform_.children_;
         sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
-        object->transform_.parent_ = nullptr;
+        object->transform_.SetParentObject(nullptr);
     }
     for (SceneObject* o : doomed) {
         for (auto& c : o->components_) {
@@ -255,6 +291,8 @@ void Engine::CollectGarbage() {
     auto dead = [](Component* c) { return c->IsDestroyed(); };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
     for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) std::erase_if(*list, dead);
+    for (auto& index : typeIndexes_)
+        if (index) std::erase_if(index->entries, [](const TypeIndex::Entry& e) { return e.component->IsDestroyed(); });
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
                          pendingStarts_.end());
     buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead), buildQueue_.end());
@@ -268,40 +306,64 @@ void Engine::CollectGarbage() {
                    objects_.end());
 }
 
+std::size_t Engine::NextTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void Engine::FillIndex(TypeIndex& index) const {
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (!c->IsDestroyed())
+                if (void* typed = index.cast(c.get())) index.entries.push_back({o.get(), c.get(), typed});
+}
+
+void Engine::AddToIndexes(Component& c) {
+    // Entries follow the objects' order (of creation, as their ids), then each object's own.
+    auto before = [](const TypeIndex::Entry& e, const Component* c) {
+        const InstanceId a = e.object->GetInstanceId(), b = c->object_->GetInstanceId();
+        return a < b || (a == b && e.component->order_ < c->order_);
+    };
+    for (auto& index : typeIndexes_) {
+        if (!index) continue;
+        void* typed = index->cast(&c);
+        if (!typed) continue;
+        auto at = std::lower_bound(index->entries.begin(), index->entries.end(), &c, before);
+        index->entries.insert(at, {c.object_, &c, typed});
+    }
+}
+
 void Engine::RunStarts() {
-    std::vector<Component*> started;
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled() || c->destroyRequested_) continue;
         c->started_ = true;
-        started.push_back(c);
+        // Only started components take part in the phases; a Start that turns itself or another
+        // off takes it out again.
+        if (c->enableCalled_) List(*c);
         c->Start();
     }
     pendingStarts_.clear();
-    if (started.empty()) return;
-    // Only started components take part in the phases; each list stays in order of creation.
-    auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
-    std::sort(started.begin(), started.end(), byOrder);
-    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
-        const auto middle = static_cast<std::ptrdiff_t>(list->size());
-        list->insert(list->end(), started.begin(), started.end());
-        std::inplace_merge(list->begin(), list->begin() + middle, list->end(), byOrder);
-    }
 }
 
 template <class Step>
 void Engine::RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step step) {
-    // Components made during the phase wait for the next frame (they have not started anyway).
-    const std::size_t n = list.size();
-    bool unused = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->enabled_ || c->IsDestroyed() || !c->object_->ActiveInHierarchy()) continue;
+    // Components made during the phase wait for the next frame (they have not started). One
+    // turned on during the phase runs in it if it comes after the one running now.
+    walking_ = &list;
+    for (cursor_ = 0; cursor_ < static_cast<std::ptrdiff_t>(list.size()); ++cursor_) {
+        Component* c = list[static_cast<std::size_t>(cursor_)];
         step(*c);
-        unused = unused || (c->unusedPhases_ & phase);
+        // A type without the step is dropped after its first call; if the step took c out of
+        // the list already, the cursor points before it and there is nothing to drop.
+        if ((c->unusedPhases_ & phase) && (c->listedPhases_ & phase)) {
+            list.erase(list.begin() + cursor_);
+            c->listedPhases_ &= static_cast<std::uint8_t>(~phase);
+            --cursor_;
+        }
     }
-    if (unused) std::erase_if(list, [phase](Component* c) { return (c->unusedPhases_ & phase) != 0; });
+    walking_ = nullptr;
 }
 
 void Engine::RunFixedSteps() {
@@ -372,20 +434,20 @@ void Engine::SendApplicationQuit() {
 
 SceneObject* Engine::FindWithTag(const std::string& tag) const {
     for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->ActiveInHierarchy() && !o->IsBeingDestroyed() && o->Tag() == tag) return o.get();
+        if (o->Tag() == tag && Findable(*o)) return o.get();
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::FindObjectsWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
     for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->ActiveInHierarchy() && !o->IsBeingDestroyed() && o->Tag() == tag) out.push_back(o.get());
+        if (o->Tag() == tag && Findable(*o)) out.push_back(o.get());
     return out;
 }
 
 SceneObject* Engine::FindByName(const std::string& name) const {
     for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->ActiveInHierarchy() && !o->IsBeingDestroyed() && o->Name() == name) return o.get();
+        if (o->Name() == name && Findable(*o)) return o.get();
     return nullptr;
 }
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine_system.h"
@@ -49,18 +48,28 @@ public:
 
     template <class T>
     T* FindObjectOfType() const {
-        for (auto& o : objects_) {
-            if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
-            if (auto* t = o->GetComponent<T>()) return t;
+        if constexpr (HasKind<T>) {
+            for (auto& o : objects_) {
+                if (!(o->ComponentKinds() & T::kKind) || !Findable(*o)) continue;
+                if (auto* t = o->GetComponent<T>()) return t;
+            }
+        } else {
+            for (const auto& e : IndexOf<T>().entries)
+                if (Findable(e)) return static_cast<T*>(e.typed);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->IsDestroyed() || !o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        if constexpr (HasKind<T>) {
+            for (auto& o : objects_) {
+                if (!(o->ComponentKinds() & T::kKind) || !Findable(*o)) continue;
+                o->AppendComponents<T>(out);
+            }
+        } else {
+            for (const auto& e : IndexOf<T>().entries)
+                if (Findable(e)) out.push_back(static_cast<T*>(e.typed));
         }
         return out;
     }
@@ -80,6 +89,12 @@ public:
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
     std::int64_t FrameCount() const { return frameCount_; }
+    // How many components each phase walks: the started, enabled ones on active objects.
+    struct PhaseSizes {
+        std::size_t update = 0, lateUpdate = 0, fixedUpdate = 0;
+        bool operator==(const PhaseSizes&) const = default;
+    };
+    PhaseSizes PhaseListSizes() const { return {updates_.size(), lateUpdates_.size(), fixedUpdates_.size()}; }
     bool InFixedStep() const { return inFixedStep_; }
     bool InFrame() const { return inFrame_; }
 
@@ -93,22 +108,19 @@ public:
     Services& GetServices() { return services_; }
 
     // Engine systems (tweens, UI events, physics, renderer) are made on first use.
+    // Looked up by a slot number per type, not by comparing type names.
     template <class S>
     S& System() {
-        std::type_index key(typeid(S));
-        for (auto& [k, s] : systems_)
-            if (k == key) return static_cast<S&>(*s);
+        if (S* s = FindSystem<S>()) return *s;
         auto s = std::make_unique<S>(*this);
         S& ref = *s;
-        AddSystem(key, std::move(s));
+        AddSystem(TypeSlot<S>(), std::move(s));
         return ref;
     }
     template <class S>
     S* FindSystem() const {
-        std::type_index key(typeid(S));
-        for (auto& [k, s] : systems_)
-            if (k == key) return static_cast<S*>(s.get());
-        return nullptr;
+        const std::size_t slot = TypeSlot<S>();
+        return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
     }
 
     // Internal: used by SceneObject, Component and SceneManager.
@@ -121,7 +133,7 @@ public:
     void SetBuildScene(SceneHandle scene) { buildScene_ = scene; }
 
 private:
-    void AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
     void Wake(Component& c);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
@@ -132,19 +144,66 @@ private:
     void RunSystems(EnginePhase phase);
     template <class Step>
     void RunPhase(std::vector<Component*>& list, std::uint8_t phase, Step step);
+    // A component takes part in a phase while it is started and enabled on an active object
+    // (and its type has that step); these keep the lists to that as it changes.
+    void List(Component& c);
+    void Unlist(Component& c);
     void CollectGarbage();
+
+    // Per type searched for, the live components of that type in the order a walk over the
+    // objects meets them, so a search by type casts only when a component is added.
+    struct TypeIndex {
+        struct Entry {
+            SceneObject* object;
+            Component* component;
+            void* typed;  // the component as the indexed type
+        };
+        void* (*cast)(Component*) = nullptr;
+        std::vector<Entry> entries;
+    };
+    static std::size_t NextTypeSlot();
+    template <class T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    TypeIndex& IndexOf() const {
+        const std::size_t slot = TypeSlot<T>();
+        if (slot >= typeIndexes_.size()) typeIndexes_.resize(slot + 1);
+        auto& index = typeIndexes_[slot];
+        if (!index) {
+            index = std::make_unique<TypeIndex>();
+            index->cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+            FillIndex(*index);
+        }
+        return *index;
+    }
+    void FillIndex(TypeIndex& index) const;
+    void AddToIndexes(Component& c);
+    // What every search asks of an object, the walk up for a dying parent last.
+    static bool Findable(const SceneObject& o) {
+        return !o.IsDestroyed() && o.ActiveInHierarchy() && !o.IsBeingDestroyed();
+    }
+    static bool Findable(const TypeIndex::Entry& e) { return !e.component->IsDestroyed() && Findable(*e.object); }
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;
-    // Per phase, the started components (in order of creation) that may have that step, less
-    // those whose type turned out to have none.
+    // Per phase, the started, enabled components on active objects, in order of creation, less
+    // those whose type turned out to have no such step.
     std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
+    // The list a phase is walking and where it is, so changes made by a step keep the walk's
+    // place (signed: a step may remove the first entry).
+    std::vector<Component*>* walking_ = nullptr;
+    std::ptrdiff_t cursor_ = 0;
+    mutable std::vector<std::unique_ptr<TypeIndex>> typeIndexes_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> buildQueue_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     bool garbage_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // in the order they were made
+    std::vector<EngineSystem*> systemsBySlot_;
     int building_ = 0;
     std::uint64_t nextOrder_ = 0;
     SceneHandle buildScene_ = -1;

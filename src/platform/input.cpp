@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <algorithm>
+
 namespace pelorin {
 
 void Input::Button::Set(bool isDown) {
@@ -32,18 +34,23 @@ void Input::SetPointer(bool down, Vector2 screenPosition) {
 
 void Input::SetKey(Key key, bool down) {
     if (key == Key::None) return;
-    keys_[Index(key)].Set(down);
+    const int i = Index(key);
+    if (keys_[i].Idle() && std::find(busyKeys_.begin(), busyKeys_.end(), i) == busyKeys_.end()) busyKeys_.push_back(i);
+    keys_[i].Set(down);
 }
 
 void Input::ReleaseAll() {
     pointer_.Set(false);
-    for (Button& k : keys_) k.Set(false);
+    for (int i : busyKeys_) keys_[i].Set(false);
 }
 
 void Input::BeginFrame() {
     position_ = rawPosition_;
     pointer_.Sample();
-    for (Button& k : keys_) k.Sample();
+    std::erase_if(busyKeys_, [this](int i) {
+        keys_[i].Sample();
+        return keys_[i].Idle();
+    });
 }
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 // writes the raw state; the frame's input step turns it into pressed / held / released.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -45,6 +46,7 @@ private:
         bool held = false, down = false, up = false;
         void Set(bool isDown);
         void Sample();
+        bool Idle() const { return !(raw || pressLatched || releaseLatched || held || down || up); }
     };
     static constexpr int kKeys = static_cast<int>(Key::Count);
     static int Index(Key k) {
@@ -54,6 +56,8 @@ private:
     Button pointer_;
     Vector2 rawPosition_, position_;
     std::array<Button, kKeys> keys_{};
+    // The keys that are not idle: an idle key stays so when sampled, so a frame samples these only.
+    std::vector<int> busyKeys_;
 };
 
 }  // namespace pelorin

@@ -8,24 +8,47 @@ namespace pelorin {
 
 Transform* Transform::Parent() const { return parent_ ? &parent_->GetTransform() : nullptr; }
 
+void Transform::Invalidate() {
+    if (known_ == 0) return;
+    known_ = 0;
+    for (SceneObject* child : children_) child->GetTransform().Invalidate();
+}
+
+void Transform::SetParentObject(SceneObject* parent) {
+    parent_ = parent;
+    Invalidate();
+}
+
 Vector3 Transform::Position() const {
-    return parent_ ? parent_->GetTransform().TransformPoint(localPosition_) : localPosition_;
+    if (!(known_ & kPositionKnown)) {
+        position_ = parent_ ? parent_->GetTransform().TransformPoint(localPosition_) : localPosition_;
+        known_ |= kPositionKnown;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->GetTransform().InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->GetTransform().InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->GetTransform().Rotation() * localRotation_ : localRotation_;
+    if (!(known_ & kRotationKnown)) {
+        rotation_ = parent_ ? parent_->GetTransform().Rotation() * localRotation_ : localRotation_;
+        known_ |= kRotationKnown;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? parent_->GetTransform().Rotation().Inverse() * world : world;
+    SetLocalRotation(parent_ ? parent_->GetTransform().Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->GetTransform().LossyScale(), localScale_) : localScale_;
+    if (!(known_ & kScaleKnown)) {
+        scale_ = parent_ ? Vector3::Scale(parent_->GetTransform().LossyScale(), localScale_) : localScale_;
+        known_ |= kScaleKnown;
+    }
+    return scale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -82,14 +105,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto& sib = parent_->GetTransform().children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &owner_), sib.end());
     }
-    parent_ = newParent;
+    SetParentObject(newParent);
     if (parent_) parent_->GetTransform().children_.push_back(&owner_);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto safe = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)};
+        SetLocalScale({safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)});
     }
     owner_.OnParentChanged(wasActive);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
+#include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
@@ -15,13 +16,22 @@ public:
     SceneObject& GetObject() const { return owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        if (known_) Invalidate();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        if (known_) Invalidate();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        if (known_) Invalidate();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -52,12 +62,23 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    // The world values are kept once worked out, until this transform or one above it changes.
+    // A stale transform's whole subtree is stale too (a child's values are worked out from its
+    // parent's), so marking stops at the first one already stale.
+    static constexpr std::uint8_t kPositionKnown = 1, kRotationKnown = 2, kScaleKnown = 4;
+    void Invalidate();
+    void SetParentObject(SceneObject* parent);
+
     SceneObject& owner_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    mutable Vector3 position_;
+    mutable Quaternion rotation_;
+    mutable Vector3 scale_;
+    mutable std::uint8_t known_ = 0;
 };
 
 }  // namespace pelorin

@@ -126,3 +126,44 @@ TEST(EngineTemplate, InstantiateBuildsAFreshTreeUnderTheParent) {
 
 }  // namespace
 }  // namespace pelorin
+
+namespace pelorin {
+namespace {
+
+struct Tagged : Component {
+    int value = 0;
+};
+
+TEST(EngineFind, SearchesByTypeFollowComponentsAddedAndRemovedAfterTheFirstSearch) {
+    testing::TestWorld w;
+    SceneObject* older = SceneObject::Create("older");
+    SceneObject* newer = SceneObject::Create("newer");
+    newer->AddComponent<Tagged>().value = 2;
+    auto values = [&] {
+        std::vector<int> out;
+        for (Tagged* t : w.GetEngine().FindObjectsOfType<Tagged>()) out.push_back(t->value);
+        return out;
+    };
+    EXPECT_EQ(values(), (std::vector<int>{2}));
+
+    // Added later to an object made earlier: found first, as a walk over the objects would.
+    Tagged& first = older->AddComponent<Tagged>();
+    first.value = 1;
+    newer->AddComponent<Tagged>().value = 3;
+    EXPECT_EQ(values(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(FindObjectOfType<Tagged>(), &first);
+
+    // A component destroyed alone is gone once swept; a dying object is skipped at once.
+    Destroy(&first);
+    w.Step();
+    EXPECT_EQ(values(), (std::vector<int>{2, 3}));
+    Destroy(newer);
+    EXPECT_EQ(FindObjectOfType<Tagged>(), nullptr);
+    w.Step();
+    EXPECT_EQ(values(), std::vector<int>{});
+    SceneObject::Create("again")->AddComponent<Tagged>().value = 4;
+    EXPECT_EQ(values(), (std::vector<int>{4}));
+}
+
+}  // namespace
+}  // namespace pelorin

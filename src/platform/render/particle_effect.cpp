@@ -39,6 +39,7 @@ Vector3 ParticleEffect::RandomDirection() {
 }
 
 void ParticleEffect::Emit(int count) {
+    if (count <= 0) return;
     Vector3 origin = GetTransform().Position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Vector3 dir = RandomDirection();
@@ -66,16 +67,24 @@ void ParticleEffect::Stop(bool clear) {
 
 void ParticleEffect::Simulate(float dt) {
     if (dt < 0) dt = 0;
-    for (Particle& p : particles_) {
+    // One pass: the ones that reach the end of their life are dropped as they are met, the
+    // rest move down over them.
+    const float fall = gravity * dt;
+    std::size_t kept = 0;
+    for (std::size_t i = 0, n = particles_.size(); i < n; ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
-        p.velocity.y -= gravity * dt;
+        if (p.age >= p.lifetime) continue;
+        p.velocity.y -= fall;
         p.position += p.velocity * dt;
         float life = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
         p.size = p.emittedSize * Lerp(1, endSizeScale, life);
         p.color = p.emittedColor;
         if (fadeOut) p.color.a = p.emittedColor.a * (1 - life);
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    particles_.resize(kept);
 
     if (emitting_) {
         float before = cycleTime_;

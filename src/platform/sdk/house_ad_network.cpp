@@ -198,6 +198,7 @@ void HouseAdNetwork::Core::EnsureTicker(const std::shared_ptr<Core>& self) {
 
 void HouseAdNetwork::Core::Tick(double dt) {
     std::vector<std::shared_ptr<HouseAd>> live;
+    live.reserve(ads.size());
     for (auto& w : ads)
         if (auto ad = w.lock()) live.push_back(std::move(ad));
     std::erase_if(ads, [](const std::weak_ptr<HouseAd>& w) { return w.expired(); });

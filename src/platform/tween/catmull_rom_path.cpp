@@ -36,11 +36,11 @@ int CatmullRomPath::SegmentCount() const {
 
 Vector3 CatmullRomPath::Control(int index) const {
     int n = PointCount();
+    if (index >= 0 && index < n) return points_[index];
     if (closed_) return points_[((index % n) + n) % n];
     // An open path's ends get mirrored neighbours so the curve leaves and arrives straight.
     if (index < 0) return points_[0] * 2 - points_[1];
-    if (index >= n) return points_[n - 1] * 2 - points_[n - 2];
-    return points_[index];
+    return points_[n - 1] * 2 - points_[n - 2];
 }
 
 void CatmullRomPath::Evaluate(float parameter, Vector3& position, Vector3& tangent) const {
