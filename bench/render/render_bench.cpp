@@ -237,7 +237,8 @@ void NoteFirstFrame() {
 
 // What the frames cost once warm: SVG drawings per frame (the sprite cache at work), what the
 // last frame held, and the process figures.
-void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& render, int drawnBefore) {
+void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& render, int drawnBefore,
+                  double redrawn) {
     if (const char* shot = std::getenv("PELORIN_BENCH_SHOT")) {  // to look at what is measured
         std::string error;
         if (!host.SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
@@ -249,8 +250,8 @@ void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& r
     state.counters["images"] = s.images;
     state.counters["texts"] = s.texts;
     state.counters["particles"] = s.particles;
-    state.counters["kept_ops"] = static_cast<double>(render.Layers().KeptOps());
-    state.counters["kept_rows"] = render.Layers().RowsCopied();
+    // The share of the frame's pixels drawn again, on average: the rest kept from the frame before.
+    state.counters["redrawn_share"] = redrawn / std::max<std::int64_t>(1, state.iterations());
     state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
@@ -316,13 +317,15 @@ void BM_RenderMainScene(benchmark::State& state) {
 
     auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
     const int drawnBefore = render->Sprites()->Rasterized();
+    double redrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world.Step();  // a frame of play; only its drawing is timed
         state.ResumeTiming();
         host.DrawNow();
+        redrawn += render->Changes().Fraction();
     }
-    ReportFrames(state, host, *render, drawnBefore);
+    ReportFrames(state, host, *render, drawnBefore, redrawn);
 }
 BENCHMARK(BM_RenderMainScene)
     ->ArgNames({"threads"})
@@ -352,13 +355,15 @@ void BM_RenderSyntheticScene(benchmark::State& state) {
     const float speed = state.range(1) / 10.0f;
     auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
     const int drawnBefore = render->Sprites()->Rasterized();
+    double redrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         scene.Advance(frame++, speed);
         state.ResumeTiming();
         host.DrawNow();
+        redrawn += render->Changes().Fraction();
     }
-    ReportFrames(state, host, *render, drawnBefore);
+    ReportFrames(state, host, *render, drawnBefore, redrawn);
 }
 BENCHMARK(BM_RenderSyntheticScene)
     ->ArgNames({"threads", "speed"})

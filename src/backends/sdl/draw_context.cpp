@@ -38,6 +38,15 @@ SDL_Vertex DrawContext::Vertex(Vector2 logical, Color color, float u, float v) c
 
 void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
                        Color color) {
+    if (software_ && angle == 0 && flip == SDL_FLIP_NONE) {
+        const SDL_FRect at = FrameOps::Snap(src, dst);
+        const int w = static_cast<int>(at.w), h = static_cast<int>(at.h);
+        if (w != src.w || h != src.h)
+            if (SDL_Texture* stretched = sprites_.Stretched(texture, src, w, h)) {
+                ops_.Copy(stretched, {0, 0, w, h}, at, 0, SDL_FLIP_NONE, ToSdl(color));
+                return;
+            }
+    }
     ops_.Copy(texture, src, dst, angle, flip, ToSdl(color));
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "backends/sdl/band_workers.h"
+#include "backends/sdl/changed_region.h"
 #include "backends/sdl/draw_context.h"
 #include "backends/sdl/frame_ops.h"
-#include "backends/sdl/static_layer_cache.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/engine_system.h"
 
@@ -51,10 +51,12 @@ public:
     }
     // Off: frames are only drawn by DrawFrame() (a headless run draws its last frame only).
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
-    // Off: every frame is drawn whole, and the kept bottom layers are left as they are (tests
-    // compare the two).
-    void SetKeepStaticLayers(bool on) { keepLayers_ = on; }
-    const StaticLayerCache& Layers() const { return layers_; }
+    // Software frames: on, only what changed since the last frame is drawn again; off, every
+    // frame is drawn whole (tests compare the two).
+    void SetRedrawChangesOnly(bool on) { changesOnly_ = on; }
+    const ChangedRegion& Changes() const { return changes_; }
+    // Whether the last frame was drawn whole.
+    bool DrewWhole() const { return drewWhole_; }
 
     void OnPhase(EnginePhase phase) override;
     void DrawFrame();
@@ -68,12 +70,15 @@ public:
 
 private:
     void Play(int outW, int outH);
+    void PlayChanges();
 
     Engine& engine_;
     RenderTarget target_;
     bool everyFrame_ = true;
-    bool keepLayers_ = true;
-    StaticLayerCache layers_;
+    bool changesOnly_ = true;
+    bool drewWhole_ = true;
+    ChangedRegion changes_;
+    std::vector<std::uint64_t> pictures_;
     bool software_ = false;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureSet> textures_;
