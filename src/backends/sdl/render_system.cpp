@@ -77,6 +77,8 @@ void SdlRenderSystem::DrawFrame() {
     const Screen& screen = engine_.GetServices().screen;
     int outW = target_.width, outH = target_.height;
     if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
+    outW_ = outW;
+    outH_ = outH;
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
     SceneDrawables scene = SceneDrawables::Collect(engine_);
@@ -115,6 +117,10 @@ void SdlRenderSystem::DrawFrame() {
     sprites_->EndFrame();
     texts_->EndFrame();
     textures_->EndFrame();
+}
+
+void SdlRenderSystem::RedrawWhole() {
+    if (Attached() && outW_ > 0 && outH_ > 0) Play(outW_, outH_);
 }
 
 void SdlRenderSystem::Play(int outW, int outH) {

@@ -55,6 +55,8 @@ public:
     // frame is drawn whole (tests compare the two).
     void SetRedrawChangesOnly(bool on) { changesOnly_ = on; }
     const ChangedRegion& Changes() const { return changes_; }
+    // Draws the last frame's ops again, whole (tests compare it with what redrawing changes made).
+    void RedrawWhole();
     // Whether the last frame was drawn whole.
     bool DrewWhole() const { return drewWhole_; }
 
@@ -77,6 +79,7 @@ private:
     bool everyFrame_ = true;
     bool changesOnly_ = true;
     bool drewWhole_ = true;
+    int outW_ = 0, outH_ = 0;  // the last frame's output size
     ChangedRegion changes_;
     std::vector<std::uint64_t> pictures_;
     bool software_ = false;
