@@ -63,6 +63,12 @@ public:
 private:
     void OpenWindow();
     void OpenOffscreen();
+    bool MakeBands(int width, int height, int bands);
+    void FreeBands();
+    // The window's picture is drawn in software like the offscreen one, and what changed is
+    // sent to a texture the window shows: kept pixels work there too.
+    bool MakeWindowPicture();
+    void ShowWindowPicture();
     void SetPaused(bool paused);
     void PointerAt(float windowX, float windowY, bool pixels01, int down);
     SDL_Rect PictureRect() const;
@@ -74,6 +80,9 @@ private:
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* windowRenderer_ = nullptr;       // the window's own, showing windowPicture_
+    SDL_Texture* windowPicture_ = nullptr;
+    bool sendWhole_ = true;                        // the texture lost or new: all of it is sent
     SDL_Surface* surface_ = nullptr;              // the offscreen picture
     std::vector<SDL_Surface*> bandSurfaces_;       // its bands of rows, sharing its pixels
     std::vector<SDL_Renderer*> bandRenderers_;
