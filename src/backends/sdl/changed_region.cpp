@@ -81,6 +81,22 @@ void ChangedRegion::AssignIds(const FrameOps& ops, const std::vector<std::uint64
     }
 }
 
+std::vector<int> ChangedRegion::Split(int parts) const {
+    std::vector<int> first;
+    if (inexact_ || parts <= 1 || height_ <= 0) return first;
+    float total = 0;
+    for (float w : rowWork_) total += w;
+    first.push_back(0);
+    float sum = 0;
+    int y = 0;
+    for (int part = 1; part < parts; ++part) {
+        const float goal = total * part / parts;
+        while (y < height_ - 1 && sum + rowWork_[y] < goal) sum += rowWork_[y++];
+        first.push_back(std::max(first.back() + 1, y));
+    }
+    return first;
+}
+
 bool ChangedRegion::TileRange(const SDL_Rect& r, int& c0, int& r0, int& c1, int& r1) const {
     if (r.w <= 0 || r.h <= 0) return false;
     c0 = r.x / kTile;
@@ -207,10 +223,17 @@ void ChangedRegion::CoverInexactOps(const FrameOps& ops) {
 void ChangedRegion::ListOps(const FrameOps& ops) {
     opsStart_.assign(1, 0);
     opsIn_.clear();
+    rowWork_.assign(height_, 0);
+    inexact_ = false;
     double area = 0;
     for (const SDL_Rect& r : rects_) {
-        for (std::uint32_t i = 0; i < ops.Size(); ++i)
-            if (Meets(reach_[i], r)) opsIn_.push_back(i);
+        for (std::uint32_t i = 0; i < ops.Size(); ++i) {
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&reach_[i], &r, &part)) continue;
+            opsIn_.push_back(i);
+            inexact_ |= !ops.ClipExact(i);
+            for (int y = part.y; y < part.y + part.h; ++y) rowWork_[y] += static_cast<float>(part.w) + 8;
+        }
         opsStart_.push_back(static_cast<std::uint32_t>(opsIn_.size()));
         area += static_cast<double>(r.w) * r.h;
     }

@@ -37,6 +37,10 @@ public:
     std::size_t OpCount(std::size_t i) const { return opsStart_[i + 1] - opsStart_[i]; }
     // The share of the frame's pixels drawn again this time (rectangles that overlap count twice).
     double Fraction() const { return fraction_; }
+    // Where to cut the rows into `parts` bands of about equal work: the first row of each. Null
+    // when the bands must be cut as for the whole frame (an op drawn in them is not exact under
+    // clipping, so where it is cut must not change).
+    std::vector<int> Split(int parts) const;
     // Whether this frame is to be drawn whole, bars and all (the first, or the size changed).
     bool Whole() const { return whole_; }
 
@@ -75,6 +79,8 @@ private:
     std::vector<std::uint8_t> changed_;
     std::vector<SDL_Rect> rects_;
     std::vector<std::uint32_t> opsStart_, opsIn_;
+    std::vector<float> rowWork_;  // about how much drawing each row of the rectangles takes
+    bool inexact_ = false;        // an op not exact under clipping is drawn in them
     double fraction_ = 1;
 };
 

@@ -153,8 +153,10 @@ void SdlRenderSystem::PlayChanges() {
     auto& rs = target_.renderers;
     const int outH = target_.height;
     int bands = workers_ ? workers_->Bands() : 1;
-    // Cut as a whole frame is: an op SDL draws differently when clipped is cut at the same rows.
-    std::vector<int> first = bands > 1 ? ops_.Split(outH, bands) : std::vector<int>{0};
+    // Cut where the work to redraw is halved, or as a whole frame is when an op SDL draws
+    // differently clipped is among it (it must be cut at the same rows).
+    std::vector<int> first = bands > 1 ? changes_.Split(bands) : std::vector<int>{0};
+    if (first.empty()) first = ops_.Split(outH, bands);
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     auto job = [&](int band) {
         if (band >= static_cast<int>(first.size())) return;
