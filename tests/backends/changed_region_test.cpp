@@ -107,6 +107,23 @@ TEST(ChangedRegion, AStretchedCopyTouchedByAChangeIsRedrawnWholeInOneRectangle) 
     EXPECT_FALSE(still.ops.ClipExact(2));
 }
 
+TEST(ChangedRegion, WhatMovesUnderAnOpaqueCoverChangesNothing) {
+    auto frame = [](float x, Uint8 coverAlpha) {
+        Frame f = PlaneAt(x);
+        f.ops.Fill({0, 64, 320, 128}, {90, 90, 90, coverAlpha}, true);  // over the plane's row
+        f.pictures.push_back(0);
+        return f;
+    };
+    ChangedRegion region;
+    Update(region, frame(50, 255));
+    Update(region, frame(200, 255));
+    EXPECT_EQ(region.Count(), 0u) << "hidden wholly";
+    Update(region, frame(100, 200));  // the cover turns see-through: the plane shows again
+    EXPECT_TRUE(Covered(region, 110, 110));
+    Update(region, frame(150, 200));
+    EXPECT_TRUE(Covered(region, 160, 110));
+}
+
 TEST(ChangedRegion, ANewSizeOrLetterboxDrawsTheFrameWhole) {
     ChangedRegion region;
     Update(region, PlaneAt(50));

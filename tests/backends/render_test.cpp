@@ -425,6 +425,8 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
     // Stretched well past its own size: copied from a picture stretched once.
     Box(&panel.GetObject(), "Badge", {300, 400, 260, 90}).GetObject().AddComponent<Image>().sprite = "hud_counter";
     panel.GetObject().SetActive(false);
+    // Opaque, over part of the planes' round: what flies under it does not show.
+    Box(canvas, "Cover", {0, 880, 330, 140}).GetObject().AddComponent<Image>().color = {0.3f, 0.3f, 0.3f, 1};
     Screen& screen = world_.GetEngine().GetServices().screen;
 
     int partial = 0;

@@ -69,6 +69,7 @@ void ChangedRegion::AssignIds(const FrameOps& ops, const std::vector<std::uint64
     reach_.resize(n);
     SDL_Rect frame{0, 0, width_, height_};
     if (!SDL_IntersectRect(&area_, &frame, &frame)) frame = {0, 0, 0, 0};
+    frame_ = frame;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t picture = i < pictures.size() ? pictures[i] : 0;
         digests_[i] = ops.Digest(i) ^ (picture * 0x9E3779B97F4A7C15ull);
@@ -111,19 +112,38 @@ void ChangedRegion::BuildTiles(const FrameOps& ops) {
     t.columns = (width_ + kTile - 1) / kTile;
     t.rows = (height_ + kTile - 1) / kTile;
     const std::size_t count = static_cast<std::size_t>(t.columns) * t.rows;
-    t.start.assign(count + 1, 0);
+    // What is under an op that sets a whole tile cannot show there: the tile's ops start from
+    // the last such op (a panel held still over planes moving keeps its pixels).
+    from_.assign(count, 0);
     int c0, r0, c1, r1;
-    for (std::size_t i = 0; i < ops.Size(); ++i)
+    for (std::uint32_t i = 0; i < ops.Size(); ++i) {
+        SDL_Rect cover = ops.Cover(i), in;
+        if (!SDL_IntersectRect(&cover, &reach_[i], &in) || !TileRange(in, c0, r0, c1, r1)) continue;
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) {
+                SDL_Rect tile{x * kTile, y * kTile, kTile, kTile};
+                SDL_IntersectRect(&tile, &frame_, &tile);
+                if (Holds(cover, tile)) from_[static_cast<std::size_t>(y) * t.columns + x] = i;
+            }
+    }
+    t.start.assign(count + 1, 0);
+    for (std::uint32_t i = 0; i < ops.Size(); ++i)
         if (TileRange(reach_[i], c0, r0, c1, r1))
             for (int y = r0; y <= r1; ++y)
-                for (int x = c0; x <= c1; ++x) ++t.start[static_cast<std::size_t>(y) * t.columns + x + 1];
+                for (int x = c0; x <= c1; ++x) {
+                    const std::size_t k = static_cast<std::size_t>(y) * t.columns + x;
+                    t.start[k + 1] += i >= from_[k];
+                }
     for (std::size_t k = 0; k < count; ++k) t.start[k + 1] += t.start[k];
     t.ids.resize(t.start[count]);
     std::vector<std::uint32_t> at(t.start.begin(), t.start.end() - 1);
-    for (std::size_t i = 0; i < ops.Size(); ++i)
+    for (std::uint32_t i = 0; i < ops.Size(); ++i)
         if (TileRange(reach_[i], c0, r0, c1, r1))
             for (int y = r0; y <= r1; ++y)
-                for (int x = c0; x <= c1; ++x) t.ids[at[static_cast<std::size_t>(y) * t.columns + x]++] = ids_[i];
+                for (int x = c0; x <= c1; ++x) {
+                    const std::size_t k = static_cast<std::size_t>(y) * t.columns + x;
+                    if (i >= from_[k]) t.ids[at[k]++] = ids_[i];
+                }
 }
 
 void ChangedRegion::MarkChanged(bool whole) {
@@ -227,7 +247,10 @@ void ChangedRegion::ListOps(const FrameOps& ops) {
     inexact_ = false;
     double area = 0;
     for (const SDL_Rect& r : rects_) {
-        for (std::uint32_t i = 0; i < ops.Size(); ++i) {
+        std::uint32_t first = 0;  // the last op setting all of the rectangle hides those before it
+        for (std::uint32_t i = 0; i < ops.Size(); ++i)
+            if (Holds(ops.Cover(i), r)) first = i;
+        for (std::uint32_t i = first; i < ops.Size(); ++i) {
             SDL_Rect part;
             if (!SDL_IntersectRect(&reach_[i], &r, &part)) continue;
             opsIn_.push_back(i);

@@ -61,6 +61,7 @@ private:
 
     int width_ = 0, height_ = 0;
     SDL_Rect area_{};
+    SDL_Rect frame_{};  // the part of the frame drawn: the area, inside the frame
     bool whole_ = true;
     bool known_ = false;  // a last frame to compare with
 
@@ -77,6 +78,7 @@ private:
     std::vector<SDL_Rect> reach_;  // clipped to the frame
     Tiles tiles_, lastTiles_;
     std::vector<std::uint8_t> changed_;
+    std::vector<std::uint32_t> from_;  // per tile: the first op that can show in it
     std::vector<SDL_Rect> rects_;
     std::vector<std::uint32_t> opsStart_, opsIn_;
     std::vector<float> rowWork_;  // about how much drawing each row of the rectangles takes

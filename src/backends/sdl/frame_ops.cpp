@@ -59,6 +59,7 @@ void FrameOps::Fill(const SDL_Rect& rect, SDL_Color color, bool blend) {
     op.top = static_cast<float>(rect.y);
     op.bottom = static_cast<float>(rect.y + rect.h);
     op.reach = {rect.x, rect.y, std::max(0, rect.w), std::max(0, rect.h)};
+    op.covers = !(blend && color.a < 255);  // drawn without blending
     op.cost = 0.2f * rect.w * rect.h;
     ops_.push_back(op);
 }
@@ -73,7 +74,7 @@ SDL_FRect FrameOps::Snap(const SDL_Rect& src, const SDL_FRect& dst) {
 }
 
 void FrameOps::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
-                    SDL_Color color) {
+                    SDL_Color color, bool solid) {
     Op op{Kind::Copy};
     op.texture = texture;
     op.src = src;
@@ -87,6 +88,11 @@ void FrameOps::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
     op.bottom = cy + reach + 1;
     if (angle == 0) {
         op.reach = Around(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h);
+        // Copied without blending onto whole pixels (see Snap): it sets exactly its rectangle.
+        op.covers = solid && color.a == 255 && flip == SDL_FLIP_NONE;
+        if (op.covers)
+            op.reach = {static_cast<int>(op.dst.x), static_cast<int>(op.dst.y), static_cast<int>(op.dst.w),
+                        static_cast<int>(op.dst.h)};
     } else {
         float cx = dst.x + dst.w * 0.5f;
         op.reach = Around(cx - reach, cy - reach, cx + reach, cy + reach);
@@ -147,7 +153,7 @@ bool FrameOps::Op::SameAs(const Op& o) const {
     return kind == o.kind && flip == o.flip && color.r == o.color.r && color.g == o.color.g &&
            color.b == o.color.b && color.a == o.color.a && texture == o.texture && rect(src, o.src) &&
            dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle &&
-           vertexCount == o.vertexCount && indexCount == o.indexCount && opaque == o.opaque;
+           vertexCount == o.vertexCount && indexCount == o.indexCount && opaque == o.opaque && covers == o.covers;
 }
 
 void FrameOps::Play(SDL_Renderer* r, int index, const SDL_Rect& clip, const TextureSet& textures) const {
@@ -216,6 +222,8 @@ void FrameOps::Draw(SDL_Renderer* r, SDL_Texture* t, const Op& op) const {
 
 SDL_Rect FrameOps::Reach(std::size_t i) const { return ops_[i].reach; }
 
+SDL_Rect FrameOps::Cover(std::size_t i) const { return ops_[i].covers ? ops_[i].reach : SDL_Rect{0, 0, 0, 0}; }
+
 bool FrameOps::ClipExact(std::size_t i) const {
     const Op& op = ops_[i];
     switch (op.kind) {
@@ -231,7 +239,8 @@ bool FrameOps::ClipExact(std::size_t i) const {
 
 std::uint64_t FrameOps::Digest(std::size_t i) const {
     const Op& op = ops_[i];
-    std::uint64_t h = Mix(static_cast<std::uint64_t>(op.kind) | op.flip << 8 | std::uint64_t{op.opaque} << 16,
+    std::uint64_t h = Mix(static_cast<std::uint64_t>(op.kind) | op.flip << 8 | std::uint64_t{op.opaque} << 16 |
+                              std::uint64_t{op.covers} << 17,
                           Bits(op.color));
     h = Mix(h, reinterpret_cast<std::uintptr_t>(op.texture));
     h = MixBytes(h, &op.src, sizeof op.src);

@@ -14,7 +14,9 @@ class FrameOps {
 public:
     void Clear();
     void Fill(const SDL_Rect& rect, SDL_Color color, bool blend = false);
-    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, SDL_Color color);
+    // `solid`: the picture has no see-through pixel (its texture copies without blending).
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip, SDL_Color color,
+              bool solid = false);
     // `opaque`: untextured triangles of full alpha, drawn without blending (far cheaper in software).
     void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                    bool opaque = false);
@@ -37,6 +39,8 @@ public:
     // scaled and turned copies (and textured triangles, which it may turn into scaled copies)
     // sample from where the clipped part starts, so they are not.
     bool ClipExact(std::size_t i) const;
+    // The pixels op `i` sets whatever was under them (an opaque fill or copy); empty if none.
+    SDL_Rect Cover(std::size_t i) const;
     // A digest of op `i` (its texture by address), and whether it draws as op `j` of `other`.
     std::uint64_t Digest(std::size_t i) const;
     bool SameOp(std::size_t i, const FrameOps& other, std::size_t j) const;
@@ -52,6 +56,7 @@ private:
         Kind kind;
         Uint8 flip = 0;
         bool opaque = false;
+        bool covers = false;  // sets every pixel of `reach` (then exactly its rectangle)
         SDL_Color color{255, 255, 255, 255};
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
