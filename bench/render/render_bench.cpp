@@ -3,10 +3,12 @@
 // the largest board of the highest player level, a plane on every cell in use, every flight slot
 // flying, and laps paying coins with their texts and bursts. BM_RenderSyntheticScene draws a
 // hand-made scene with more of everything (30 cells, 30 planes with trails), to see the painters
-// under a heavier load than the game makes. Frames are drawn as the headless screenshots are, in
-// bands of rows on up to two threads; the target is 4 ms a frame on 2 cores (run it under
-// `taskset -c 0,1`). Also reported: the time from process start to the first frame drawn, and
-// peak memory. BM_FullFrameCopy and BM_FirstFrameFloor are the floors to read them against.
+// under a heavier load than the game makes. Frames are drawn as the game draws them, in bands of
+// rows on up to two threads, only what changed since the last frame drawn again (redrawn_share:
+// the share of the frame's pixels drawn, on average); the target for the main scene is 1.2 ms a
+// frame on 2 cores (run it under `taskset -c 0,1`). Also reported: the time from process start
+// to the first frame drawn, and peak memory. BM_FullFrameCopy and BM_FirstFrameFloor are the
+// floors to read them against.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 #include <SDL_image.h>
