@@ -22,7 +22,7 @@ struct HostOptions {
     std::string screenshotDir;     // where F12 puts its pictures
     std::string spriteCacheDir;    // drawn sprites kept between runs (SpriteDiskCache); none when empty
     std::string title = "Pelorin";
-    int bands = 0;  // offscreen: rows drawn side by side on this many threads; 0: up to two, as the machine has
+    int bands = 0;  // rows drawn side by side on this many threads; 0: up to two, as the machine has
 };
 
 class DesktopHost {

@@ -100,7 +100,7 @@ void SdlRenderSystem::DrawFrame() {
 
     ops_.DropHiddenFill();
 
-    // Only a software frame's pixels stay put between frames; the window's are drawn whole.
+    // A picture of our own keeps its pixels between frames; a window's renderer is drawn whole.
     const bool tracked = target_.surface != nullptr;
     drewWhole_ = true;
     if (tracked) {

@@ -3,7 +3,8 @@
 // stands, without changing any of it. Meshes come first through the perspective camera, then
 // the world through the main camera, then the canvases in their order. The painters write the
 // frame down once; it is then played on the window's renderer, or on one software renderer per
-// band of rows, each on its own thread. It draws only once a host has attached a target.
+// band of rows, each on its own thread, where only what changed since the last frame is drawn
+// again (ChangedRegion). It draws only once a host has attached a target.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,8 @@ public:
     }
     // Off: frames are only drawn by DrawFrame() (a headless run draws its last frame only).
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
-    // Software frames: on, only what changed since the last frame is drawn again; off, every
-    // frame is drawn whole (tests compare the two).
+    // Frames drawn on a picture of our own (RenderTarget::surface): on, only what changed since
+    // the last frame is drawn again; off, every frame is drawn whole.
     void SetRedrawChangesOnly(bool on) { changesOnly_ = on; }
     const ChangedRegion& Changes() const { return changes_; }
     // Draws the last frame's ops again, whole (tests compare it with what redrawing changes made).
