@@ -209,6 +209,10 @@ TEST_F(DesktopHostTest, TheWindowShowsEachFrameAsDrawnThroughMovesALostDeviceAnd
             EXPECT_FALSE(render->DrewWhole()) << "only the plane's moves are drawn and sent";
         }
     }
+    plane.GetTransform().SetPosition({2, 2, 0});
+    host_->DrawNow();  // two frames drawn before the next is shown
+    host_->Run({}, 1);
+    EXPECT_EQ(unlike(), 0) << "after a frame drawn but not shown";
     SDL_Event reset{};
     reset.type = SDL_RENDER_DEVICE_RESET;
     host_->HandleEvent(reset);  // the window's texture is gone

@@ -205,13 +205,16 @@ void DesktopHost::ShowWindowPicture() {
         const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
         SDL_UpdateTexture(windowPicture_, &r, pixels, surface_->pitch);
     };
-    if (sendWhole_ || render_->DrewWhole()) {
+    // The changes are those since the frame before: with another drawn in between, all is sent.
+    const std::uint64_t frame = render_->FramesDrawn();
+    if (sendWhole_ || (frame != framesSent_ && (render_->DrewWhole() || frame != framesSent_ + 1))) {
         send({0, 0, surface_->w, surface_->h});
-    } else {
+    } else if (frame != framesSent_) {
         const ChangedRegion& changes = render_->Changes();
         for (std::size_t i = 0; i < changes.Count(); ++i) send(changes.Rect(i));
     }
     sendWhole_ = false;
+    framesSent_ = frame;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, windowPicture_, nullptr, nullptr);

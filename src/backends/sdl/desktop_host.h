@@ -5,6 +5,7 @@
 // on F11, screenshots on F12, and the real-time frame loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ private:
     SDL_Renderer* windowRenderer_ = nullptr;       // the window's own, showing windowPicture_
     SDL_Texture* windowPicture_ = nullptr;
     bool sendWhole_ = true;                        // the texture lost or new: all of it is sent
+    std::uint64_t framesSent_ = 0;                 // the frame of the renderer's last sent
     SDL_Surface* surface_ = nullptr;              // the offscreen picture
     std::vector<SDL_Surface*> bandSurfaces_;       // its bands of rows, sharing its pixels
     std::vector<SDL_Renderer*> bandRenderers_;

@@ -52,6 +52,7 @@ void SdlRenderSystem::Detach() {
     fonts_.reset();
     ops_.Clear();
     target_ = {};
+    framesDrawn_ = 0;
 }
 
 // Measured as the interface draws labels: at a quantised pixel size, scaled to the size asked for.
@@ -79,6 +80,7 @@ void SdlRenderSystem::DrawFrame() {
     if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
     outW_ = outW;
     outH_ = outH;
+    ++framesDrawn_;
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
     SceneDrawables scene = SceneDrawables::Collect(engine_);

@@ -60,6 +60,8 @@ public:
     void RedrawWhole();
     // Whether the last frame was drawn whole.
     bool DrewWhole() const { return drewWhole_; }
+    // Frames drawn since attached.
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
     void OnPhase(EnginePhase phase) override;
     void DrawFrame();
@@ -81,6 +83,7 @@ private:
     bool changesOnly_ = true;
     bool drewWhole_ = true;
     int outW_ = 0, outH_ = 0;  // the last frame's output size
+    std::uint64_t framesDrawn_ = 0;
     ChangedRegion changes_;
     std::vector<std::uint64_t> pictures_;
     bool software_ = false;
