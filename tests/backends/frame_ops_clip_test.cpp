@@ -72,6 +72,11 @@ TEST_F(FrameOpsClip, OpsSaidToBeExactDrawTheSameInsideAnyClip) {
     std::vector<SDL_Vertex> triangle = {{{30, 40}, {255, 255, 255, 200}, {0, 0}},
                                         {{210, 70}, {255, 200, 255, 255}, {1, 0}},
                                         {{90, 220}, {255, 255, 100, 255}, {0.5f, 1}}};
+    std::vector<SDL_Vertex> quad = {{{30, 40}, {255, 255, 255, 255}, {0, 0}},
+                                    {{200, 40}, {255, 255, 255, 255}, {1, 0}},
+                                    {{200, 160}, {255, 255, 255, 255}, {1, 1}},
+                                    {{30, 160}, {255, 255, 255, 255}, {0, 1}}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     const std::vector<Case> cases = {
         {"opaque fill", [](FrameOps& o) { o.Fill({17, 23, 150, 130}, {200, 40, 40, 255}); }, true},
         {"blended fill", [](FrameOps& o) { o.Fill({17, 23, 150, 130}, {200, 40, 40, 120}, true); }, true},
@@ -82,7 +87,9 @@ TEST_F(FrameOpsClip, OpsSaidToBeExactDrawTheSameInsideAnyClip) {
         {"flipped and stretched copy",
          [&](FrameOps& o) { o.Copy(picture_, src, {30, 40, 170, 120}, 0, SDL_FLIP_HORIZONTAL, tint); }, true},
         {"flat triangle", [&](FrameOps& o) { o.Triangles(nullptr, triangle.data(), 3, nullptr, 0); }, true},
+        {"textured triangles", [&](FrameOps& o) { o.Triangles(picture_, triangle.data(), 3, nullptr, 0); }, true},
         {"stretched copy", [&](FrameOps& o) { o.Copy(picture_, src, {30, 40, 170, 120}, 0, 0, tint); }, false},
+        {"textured upright rectangle", [&](FrameOps& o) { o.Triangles(picture_, quad.data(), 4, kQuad, 6); }, false},
     };
     const std::vector<SDL_Rect> clips = {{0, 0, 60, 60},    {37, 51, 33, 47}, {100, 90, 16, 16},
                                          {5, 120, 230, 9},  {150, 20, 9, 200}, {64, 64, 96, 96}};
@@ -96,7 +103,7 @@ TEST_F(FrameOpsClip, OpsSaidToBeExactDrawTheSameInsideAnyClip) {
         if (c.exact)
             EXPECT_EQ(unlike, 0);
         else
-            EXPECT_GT(unlike, 0) << "a stretched copy shifts when clipped (else it could be called exact)";
+            EXPECT_GT(unlike, 0) << "it shifts when clipped (else it could be called exact)";
     }
 }
 

@@ -417,6 +417,9 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
     Image& progress = Box(canvas, "Progress", {380, 1200, 300, 40}).GetObject().AddComponent<Image>();
     progress.sprite = "hud_exp_bar_fill";
     progress.fillMethod = ImageFill::Horizontal;
+    Image& timer = Box(canvas, "Timer", {560, 40, 140, 140}).GetObject().AddComponent<Image>();
+    timer.color = {0, 0, 0, 0.5f};
+    timer.fillMethod = ImageFill::Radial;  // a fan of triangles
     RectTransform& panel = Box(canvas, "Panel", {60, 300, 600, 700});
     panel.GetObject().AddComponent<Image>().color = {0.1f, 0.1f, 0.2f, 0.9f};
     auto& fade = panel.GetObject().AddComponent<GroupOpacity>();
@@ -441,6 +444,7 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
         if (frame % 4 == 0) flyer.GetTransform().SetPosition({-3 + frame * 0.1f, 2, 0});  // moves now and then
         if (frame % 5 == 0) coins.text = std::to_string(1200 + frame * 7);  // a new label, the old one freed
         progress.fillAmount = 0.2f + 0.01f * frame;
+        timer.fillAmount = 0.05f + 0.016f * frame;
         if (frame == 8) panel.GetObject().SetActive(true);                               // opens
         if (frame >= 8 && frame < 16) fade.alpha = (frame - 7) / 8.0f;                     // fades in
         if (frame >= 16 && frame < 24) knob.SetAnchoredPosition({20.0f + (frame - 16) * 30, 20});  // slides

@@ -136,13 +136,17 @@ void ChangedRegion::BuildTiles(const FrameOps& ops) {
                 }
     for (std::size_t k = 0; k < count; ++k) t.start[k + 1] += t.start[k];
     t.ids.resize(t.start[count]);
+    t.ops.resize(t.start[count]);
     std::vector<std::uint32_t> at(t.start.begin(), t.start.end() - 1);
     for (std::uint32_t i = 0; i < ops.Size(); ++i)
         if (TileRange(reach_[i], c0, r0, c1, r1))
             for (int y = r0; y <= r1; ++y)
                 for (int x = c0; x <= c1; ++x) {
                     const std::size_t k = static_cast<std::size_t>(y) * t.columns + x;
-                    if (i >= from_[k]) t.ids[at[k]++] = ids_[i];
+                    if (i >= from_[k]) {
+                        t.ops[at[k]] = i;
+                        t.ids[at[k]++] = ids_[i];
+                    }
                 }
 }
 
@@ -245,12 +249,29 @@ void ChangedRegion::ListOps(const FrameOps& ops) {
     opsIn_.clear();
     rowWork_.assign(height_, 0);
     inexact_ = false;
+    seen_.assign(ops.Size(), static_cast<std::uint32_t>(-1));
     double area = 0;
-    for (const SDL_Rect& r : rects_) {
-        std::uint32_t first = 0;  // the last op setting all of the rectangle hides those before it
-        for (std::uint32_t i = 0; i < ops.Size(); ++i)
-            if (Holds(ops.Cover(i), r)) first = i;
-        for (std::uint32_t i = first; i < ops.Size(); ++i) {
+    int c0, r0, c1, r1;
+    for (std::uint32_t k = 0; k < rects_.size(); ++k) {
+        const SDL_Rect& r = rects_[k];
+        // The ops that show in the rectangle's tiles, in drawing order.
+        candidates_.clear();
+        if (TileRange(r, c0, r0, c1, r1))
+            for (int y = r0; y <= r1; ++y)
+                for (int x = c0; x <= c1; ++x) {
+                    const std::size_t t = static_cast<std::size_t>(y) * tiles_.columns + x;
+                    for (std::uint32_t j = tiles_.start[t]; j < tiles_.start[t + 1]; ++j)
+                        if (seen_[tiles_.ops[j]] != k) {
+                            seen_[tiles_.ops[j]] = k;
+                            candidates_.push_back(tiles_.ops[j]);
+                        }
+                }
+        std::sort(candidates_.begin(), candidates_.end());
+        std::size_t first = 0;  // the last op setting all of the rectangle hides those before it
+        for (std::size_t j = 0; j < candidates_.size(); ++j)
+            if (Holds(ops.Cover(candidates_[j]), r)) first = j;
+        for (std::size_t j = first; j < candidates_.size(); ++j) {
+            const std::uint32_t i = candidates_[j];
             SDL_Rect part;
             if (!SDL_IntersectRect(&reach_[i], &r, &part)) continue;
             opsIn_.push_back(i);

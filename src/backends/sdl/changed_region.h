@@ -49,6 +49,7 @@ private:
         int columns = 0, rows = 0;
         std::vector<std::uint32_t> start;  // tile t's ops are ids[start[t]] up to ids[start[t + 1]]
         std::vector<std::uint32_t> ids;
+        std::vector<std::uint32_t> ops;  // the ops themselves, beside their ids
     };
     void AssignIds(const FrameOps& ops, const std::vector<std::uint64_t>& pictures);
     void BuildTiles(const FrameOps& ops);
@@ -81,6 +82,7 @@ private:
     std::vector<std::uint32_t> from_;  // per tile: the first op that can show in it
     std::vector<SDL_Rect> rects_;
     std::vector<std::uint32_t> opsStart_, opsIn_;
+    std::vector<std::uint32_t> seen_, candidates_;  // gathering each rectangle's ops
     std::vector<float> rowWork_;  // about how much drawing each row of the rectangles takes
     bool inexact_ = false;        // an op not exact under clipping is drawn in them
     double fraction_ = 1;

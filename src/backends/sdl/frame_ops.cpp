@@ -121,6 +121,25 @@ void FrameOps::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int c
         right = std::max(right, vertices[i].position.x);
     }
     op.reach = Around(left, op.top, right, op.bottom);
+    // SDL draws two textured triangles that make an upright rectangle as one (stretched) copy.
+    auto at = [&](int k) { return vertices[indices ? indices[k] : k].position; };
+    auto upright = [&](int t) {  // the six corners of two triangles from t on take two x and two y
+        float x0 = at(t).x, y0 = at(t).y, x1 = x0, y1 = y0;
+        for (int k = t; k < t + 6; ++k) {
+            const SDL_FPoint p = at(k);
+            if (p.x != x0 && p.x != x1) {
+                if (x1 != x0) return false;
+                x1 = p.x;
+            }
+            if (p.y != y0 && p.y != y1) {
+                if (y1 != y0) return false;
+                y1 = p.y;
+            }
+        }
+        return x1 != x0 && y1 != y0;
+    };
+    const int corners = indices ? indexCount : count;
+    for (int t = 0; texture && t + 6 <= corners && !op.quadLike; t += 3) op.quadLike = upright(t);
     op.cost = 2.0f * (right - left) * (op.bottom - op.top) + 100.0f * (indices ? indexCount : count) / 3;
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
@@ -231,8 +250,7 @@ bool FrameOps::ClipExact(std::size_t i) const {
         case Kind::Copy:
             // A turned or flipped copy is stretched whole into a picture of its own first.
             return op.angle != 0 || op.flip != SDL_FLIP_NONE || (op.dst.w == op.src.w && op.dst.h == op.src.h);
-        // SDL copies a textured rectangle as a stretched copy.
-        case Kind::Triangles: return op.texture == nullptr;
+        case Kind::Triangles: return !op.quadLike;
     }
     return false;
 }

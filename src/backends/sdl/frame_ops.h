@@ -36,8 +36,8 @@ public:
     // The output pixels op `i` may change: a little wider than it draws, as SDL rounds its edges.
     SDL_Rect Reach(std::size_t i) const;
     // Whether op `i` draws the same pixels inside any clip rectangle as it does unclipped. SDL's
-    // scaled and turned copies (and textured triangles, which it may turn into scaled copies)
-    // sample from where the clipped part starts, so they are not.
+    // stretched copies sample from where the clipped part starts, so they are not, nor textured
+    // triangles that make an upright rectangle (SDL draws those as a stretched copy).
     bool ClipExact(std::size_t i) const;
     // The pixels op `i` sets whatever was under them (an opaque fill or copy); empty if none.
     SDL_Rect Cover(std::size_t i) const;
@@ -57,6 +57,7 @@ private:
         Uint8 flip = 0;
         bool opaque = false;
         bool covers = false;  // sets every pixel of `reach` (then exactly its rectangle)
+        bool quadLike = false;  // textured triangles, two of them an upright rectangle
         SDL_Color color{255, 255, 255, 255};
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
