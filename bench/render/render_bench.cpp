@@ -3,10 +3,12 @@
 // the largest board of the highest player level, a plane on every cell in use, every flight slot
 // flying, and laps paying coins with their texts and bursts. BM_RenderSyntheticScene draws a
 // hand-made scene with more of everything (30 cells, 30 planes with trails), to see the painters
-// under a heavier load than the game makes. Frames are drawn as the headless screenshots are, in
-// bands of rows on up to two threads; the target is 4 ms a frame on 2 cores (run it under
-// `taskset -c 0,1`). Also reported: the time from process start to the first frame drawn, and
-// peak memory. BM_FullFrameCopy and BM_FirstFrameFloor are the floors to read them against.
+// under a heavier load than the game makes. Frames are drawn as the game draws them, in bands of
+// rows on up to two threads, only what changed since the last frame drawn again (redrawn_share:
+// the share of the frame's pixels drawn, on average); the target for the main scene is 1.2 ms a
+// frame on 2 cores (run it under `taskset -c 0,1`). Also reported: the time from process start
+// to the first frame drawn, and peak memory. BM_FullFrameCopy and BM_FirstFrameFloor are the
+// floors to read them against.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -237,7 +239,8 @@ void NoteFirstFrame() {
 
 // What the frames cost once warm: SVG drawings per frame (the sprite cache at work), what the
 // last frame held, and the process figures.
-void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& render, int drawnBefore) {
+void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& render, int drawnBefore,
+                  double redrawn) {
     if (const char* shot = std::getenv("PELORIN_BENCH_SHOT")) {  // to look at what is measured
         std::string error;
         if (!host.SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
@@ -249,8 +252,8 @@ void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& r
     state.counters["images"] = s.images;
     state.counters["texts"] = s.texts;
     state.counters["particles"] = s.particles;
-    state.counters["kept_ops"] = static_cast<double>(render.Layers().KeptOps());
-    state.counters["kept_rows"] = render.Layers().RowsCopied();
+    // The share of the frame's pixels drawn again, on average: the rest kept from the frame before.
+    state.counters["redrawn_share"] = redrawn / std::max<std::int64_t>(1, state.iterations());
     state.counters["start_to_first_frame_ms"] = startToFirstFrame * 1000;
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
@@ -316,13 +319,15 @@ void BM_RenderMainScene(benchmark::State& state) {
 
     auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
     const int drawnBefore = render->Sprites()->Rasterized();
+    double redrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world.Step();  // a frame of play; only its drawing is timed
         state.ResumeTiming();
         host.DrawNow();
+        redrawn += render->Changes().Fraction();
     }
-    ReportFrames(state, host, *render, drawnBefore);
+    ReportFrames(state, host, *render, drawnBefore, redrawn);
 }
 BENCHMARK(BM_RenderMainScene)
     ->ArgNames({"threads"})
@@ -352,13 +357,15 @@ void BM_RenderSyntheticScene(benchmark::State& state) {
     const float speed = state.range(1) / 10.0f;
     auto* render = world.GetEngine().FindSystem<SdlRenderSystem>();
     const int drawnBefore = render->Sprites()->Rasterized();
+    double redrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         scene.Advance(frame++, speed);
         state.ResumeTiming();
         host.DrawNow();
+        redrawn += render->Changes().Fraction();
     }
-    ReportFrames(state, host, *render, drawnBefore);
+    ReportFrames(state, host, *render, drawnBefore, redrawn);
 }
 BENCHMARK(BM_RenderSyntheticScene)
     ->ArgNames({"threads", "speed"})

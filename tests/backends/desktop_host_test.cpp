@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "backends/sdl/desktop_host.h"
+#include "backends/picture.h"
 #include "backends/sdl/letterbox.h"
+#include "backends/sdl/render_system.h"
+#include "backends/sdl/screenshot.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/render/sprite_renderer.h"
 #include "testkit/temp_dir.h"
 #include "testkit/test_world.h"
 
@@ -170,6 +175,64 @@ TEST_F(DesktopHostTest, AResizedWindowKeepsThePictureInItsMiddle) {
         EXPECT_EQ(s->h, 960);
         SDL_FreeSurface(s);
     }
+}
+
+TEST_F(DesktopHostTest, TheWindowShowsEachFrameAsDrawnThroughMovesALostDeviceAndAResize) {
+    world_.EnsureCamera(6.4f).backgroundColor = {0.2f, 0.4f, 0.8f, 1};
+    auto& plane = SceneObject::Create("Plane")->AddComponent<SpriteRenderer>();
+    plane.sprite = "plane_01";
+    auto* render = world_.GetEngine().FindSystem<SdlRenderSystem>();
+    ASSERT_TRUE(render);
+    // What the window shows, read back from its renderer, against the picture drawn.
+    auto unlike = [&] {
+        const Letterbox& box = render->LastLetterbox();
+        SDL_Rect area{box.x, box.y, box.width, box.height};
+        std::string shown = (temp_ / "shown.png").string(), drawn = (temp_ / "drawn.png").string(), error;
+        EXPECT_TRUE(Screenshot::Save(host_->Renderer(), &area, shown, error)) << error;
+        EXPECT_TRUE(host_->SaveScreenshot(drawn, error)) << error;
+        Picture a(shown), b(drawn);
+        if (!a.Loaded() || !b.Loaded() || a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+        int n = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x) {
+                Rgb p = a.At(x, y), q = b.At(x, y);
+                n += p.r != q.r || p.g != q.g || p.b != q.b;
+            }
+        return n;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        plane.GetTransform().SetPosition({-2.0f + frame * 0.7f, frame * 0.3f, 0});
+        host_->Run({}, 1);
+        EXPECT_EQ(unlike(), 0);
+        if (frame > 0) {
+            EXPECT_FALSE(render->DrewWhole()) << "only the plane's moves are drawn and sent";
+        }
+    }
+    plane.GetTransform().SetPosition({2, 2, 0});
+    host_->DrawNow();  // two frames drawn before the next is shown
+    host_->Run({}, 1);
+    EXPECT_EQ(unlike(), 0) << "after a frame drawn but not shown";
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    host_->HandleEvent(reset);  // the window's texture is gone
+    host_->Run({}, 1);
+    EXPECT_EQ(unlike(), 0) << "after a lost device";
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    host_->HandleEvent(reset);
+    plane.GetTransform().SetPosition({1, -1, 0});
+    host_->Run({}, 1);
+    EXPECT_EQ(unlike(), 0) << "after lost render targets";
+
+    SDL_SetWindowSize(host_->Window(), 1000, 960);  // bars left and right
+    host_->PumpEvents();
+    host_->Run({}, 1);
+    host_->Run({}, 1);
+    EXPECT_EQ(render->LastLetterbox().x, 230);
+    EXPECT_EQ(unlike(), 0) << "after a resize";
+    Picture shot((temp_ / "drawn.png").string());
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(shot.Width(), 540);
 }
 
 TEST_F(DesktopHostTest, F11TogglesFullscreen) {

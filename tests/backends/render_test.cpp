@@ -45,6 +45,19 @@ RectTransform& Box(SceneObject* parent, const char* name, Rect r) {
     return rt;
 }
 
+// Pixels that differ between two pictures of the same size (-1: not both read, or sizes differ).
+int Unlike(const std::string& a, const std::string& b) {
+    Picture pa(a), pb(b);
+    if (!pa.Loaded() || !pb.Loaded() || pa.Width() != pb.Width() || pa.Height() != pb.Height()) return -1;
+    int n = 0;
+    for (int y = 0; y < pa.Height(); ++y)
+        for (int x = 0; x < pa.Width(); ++x) {
+            Rgb p = pa.At(x, y), q = pb.At(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    return n;
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -372,7 +385,7 @@ TEST_F(RenderTest, UnchangedLabelsAndStillSpritesAreNotDrawnAgainEachFrame) {
     EXPECT_EQ(render->Sprites()->Rasterized(), moving + 1) << "a size held still is drawn exactly, once";
 }
 
-TEST_F(RenderTest, KeptBottomLayersDrawTheSameAsAWholeRedrawWhilePanelsOpenFadeMoveAndClose) {
+TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
     DesktopHost host(world_.GetEngine(), Offscreen());
     ASSERT_TRUE(host.Ok()) << host.Error();
     auto* render = world_.GetEngine().FindSystem<SdlRenderSystem>();
@@ -387,43 +400,70 @@ TEST_F(RenderTest, KeptBottomLayersDrawTheSameAsAWholeRedrawWhilePanelsOpenFadeM
     SpriteRenderer& background = sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
     for (int i = 0; i < 4; ++i) sprite("cell", {-2.0f + i * 1.3f, -2, 0}, {1.2f, 1.2f}, 0);
     SpriteRenderer& flyer = sprite("plane_02", {-3, 2, 0}, {1, 1}, 5);
+    std::vector<SpriteRenderer*> circling;
+    for (int i = 0; i < 3; ++i) circling.push_back(&sprite("plane_05", {0, 3, 0}, {0.8f, 0.8f}, 6 + i));
+    auto& trail = SceneObject::Create("Trail", &circling[0]->GetObject())->AddComponent<ParticleEffect>();
+    trail.emissionRate = 40;
+    trail.lifetime = 0.4f;
+    trail.speed = 0.3f;
+    trail.size = 0.12f;
+    trail.looping = true;
+    trail.Play();
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     Box(canvas, "Bar", {0, 1180, 720, 100}).GetObject().AddComponent<Image>().sprite = "hud_top_bar";
+    auto& coins = Box(canvas, "Coins", {40, 1190, 300, 70}).GetObject().AddComponent<Text>();
+    coins.text = "1200";
+    Image& progress = Box(canvas, "Progress", {380, 1200, 300, 40}).GetObject().AddComponent<Image>();
+    progress.sprite = "hud_exp_bar_fill";
+    progress.fillMethod = ImageFill::Horizontal;
+    Image& timer = Box(canvas, "Timer", {560, 40, 140, 140}).GetObject().AddComponent<Image>();
+    timer.color = {0, 0, 0, 0.5f};
+    timer.fillMethod = ImageFill::Radial;  // a fan of triangles
     RectTransform& panel = Box(canvas, "Panel", {60, 300, 600, 700});
     panel.GetObject().AddComponent<Image>().color = {0.1f, 0.1f, 0.2f, 0.9f};
     auto& fade = panel.GetObject().AddComponent<GroupOpacity>();
     RectTransform& knob = Box(&panel.GetObject(), "Knob", {20, 20, 120, 120});
     knob.GetObject().AddComponent<Image>().sprite = "button_round";
+    // Stretched well past its own size: copied from a picture stretched once.
+    Box(&panel.GetObject(), "Badge", {300, 400, 260, 90}).GetObject().AddComponent<Image>().sprite = "hud_counter";
     panel.GetObject().SetActive(false);
+    // Opaque, over part of the planes' round: what flies under it does not show.
+    Box(canvas, "Cover", {0, 880, 330, 140}).GetObject().AddComponent<Image>().color = {0.3f, 0.3f, 0.3f, 1};
+    Screen& screen = world_.GetEngine().GetServices().screen;
 
-    std::size_t mostKept = 0;
-    int rowsCopied = 0;
-    for (int frame = 0; frame < 40; ++frame) {
+    int partial = 0;
+    double redrawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
+        for (std::size_t i = 0; i < circling.size(); ++i) {  // flying round, turning as they go
+            float t = frame * 0.08f + i * 2.1f;
+            circling[i]->GetTransform().SetPosition({2.2f * std::cos(t), 3 + 1.2f * std::sin(t), 0});
+            circling[i]->GetTransform().SetEulerAngles({0, 0, t * kRad2Deg});
+        }
         if (frame % 4 == 0) flyer.GetTransform().SetPosition({-3 + frame * 0.1f, 2, 0});  // moves now and then
+        if (frame % 5 == 0) coins.text = std::to_string(1200 + frame * 7);  // a new label, the old one freed
+        progress.fillAmount = 0.2f + 0.01f * frame;
+        timer.fillAmount = 0.05f + 0.016f * frame;
         if (frame == 8) panel.GetObject().SetActive(true);                               // opens
         if (frame >= 8 && frame < 16) fade.alpha = (frame - 7) / 8.0f;                     // fades in
         if (frame >= 16 && frame < 24) knob.SetAnchoredPosition({20.0f + (frame - 16) * 30, 20});  // slides
         if (frame == 26) background.color = {0.8f, 0.9f, 1, 1};  // the bottom layer itself changes
         if (frame == 30) panel.GetObject().SetActive(false);      // closes
+        if (frame == 40) screen.width = 800;                      // bars above and below
+        if (frame == 50) screen.width = 720;
         world_.Step();
         host.DrawNow();
-        mostKept = std::max(mostKept, render->Layers().KeptOps());
-        rowsCopied += render->Layers().RowsCopied();
-        std::string kept = (dir_ / "kept.png").string(), whole = (dir_ / "whole.png").string(), error;
-        ASSERT_TRUE(host.SaveScreenshot(kept, error)) << error;
-        render->SetKeepStaticLayers(false);
-        host.DrawNow();
-        render->SetKeepStaticLayers(true);
+        partial += !render->DrewWhole();
+        redrawn += render->Changes().Fraction();
+        std::string changes = (dir_ / "changes.png").string(), whole = (dir_ / "whole.png").string(), error;
+        ASSERT_TRUE(host.SaveScreenshot(changes, error)) << error;
+        render->RedrawWhole();
         ASSERT_TRUE(host.SaveScreenshot(whole, error)) << error;
-        std::ifstream a(kept, std::ios::binary), b(whole, std::ios::binary);
-        std::string pa((std::istreambuf_iterator<char>(a)), {}), pb((std::istreambuf_iterator<char>(b)), {});
-        ASSERT_FALSE(pa.empty());
-        ASSERT_EQ(pa, pb) << "the kept layers differ from a whole redraw";
+        ASSERT_EQ(Unlike(changes, whole), 0) << "pixels where redrawing the changes differs from a whole redraw";
     }
-    EXPECT_GE(mostKept, 6u) << "the background, the cells and the plane when still are kept";
-    EXPECT_GT(rowsCopied, 0);
+    EXPECT_GE(partial, 50) << "all but the first frame and those after a new letterbox redraw changes only";
+    EXPECT_LT(redrawn / 60, 0.6);
 }
 
 TEST(RenderMeshes, PerspectiveCameraShowsMeshesInFrontOnly) {

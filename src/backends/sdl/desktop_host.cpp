@@ -36,8 +36,15 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
     if (!renderer_) return;
     render_ = &engine_.System<SdlRenderSystem>();
     RenderTarget target;
-    if (window_) {
+    if (window_ && MakeWindowPicture()) {
+        target.renderers = bandRenderers_;
+        target.width = surface_->w;
+        target.height = surface_->h;
+        target.surface = surface_;
+    } else if (window_) {
         target.renderers = {renderer_};
+    }
+    if (window_) {
         // Shares from the game's share sheet land on the desktop's clipboard.
         engine_.GetServices().application->SetClipboardWriter([](const std::string& text) {
             if (SDL_SetClipboardText(text.c_str()) == 0) return true;
@@ -66,9 +73,8 @@ DesktopHost::~DesktopHost() {
     // The textures go before the renderer that made them.
     if (render_ && engine_.FindSystem<SdlRenderSystem>() == render_) render_->Detach();
     if (window_ && renderer_) SDL_DestroyRenderer(renderer_);
-    for (SDL_Renderer* r : bandRenderers_) SDL_DestroyRenderer(r);
-    for (SDL_Surface* b : bandSurfaces_) SDL_FreeSurface(b);
-    if (surface_) SDL_FreeSurface(surface_);
+    FreeBands();
+    if (windowPicture_) SDL_DestroyTexture(windowPicture_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -115,13 +121,16 @@ void DesktopHost::OpenWindow() {
 
 void DesktopHost::OpenOffscreen() {
     const Screen& s = engine_.GetServices().screen;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (MakeBands(s.width, s.height, options_.bands)) renderer_ = bandRenderers_.front();
+}
+
+bool DesktopHost::MakeBands(int width, int height, int bands) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = std::string("cannot make a picture to draw in: ") + SDL_GetError();
-        return;
+        return false;
     }
-    int bands = options_.bands > 0 ? options_.bands
-                                   : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+    bands = bands > 0 ? bands : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
     bands = std::clamp(bands, 1, std::max(1, surface_->h / 64));
     // Each band's renderer gets its own view of the same pixels, so each can clip to its rows.
     for (int i = 0; i < bands; ++i) {
@@ -131,11 +140,84 @@ void DesktopHost::OpenOffscreen() {
         if (band) bandSurfaces_.push_back(band);
         if (!r) {
             error_ = std::string("cannot make a picture to draw in: ") + SDL_GetError();
-            return;
+            return false;
         }
         bandRenderers_.push_back(r);
     }
-    renderer_ = bandRenderers_.front();
+    return true;
+}
+
+void DesktopHost::FreeBands() {
+    for (SDL_Renderer* r : bandRenderers_) SDL_DestroyRenderer(r);
+    for (SDL_Surface* b : bandSurfaces_) SDL_FreeSurface(b);
+    if (surface_) SDL_FreeSurface(surface_);
+    bandRenderers_.clear();
+    bandSurfaces_.clear();
+    surface_ = nullptr;
+}
+
+bool DesktopHost::MakeWindowPicture() {
+#ifdef __EMSCRIPTEN__
+    return false;  // the browser's canvas is drawn by its own renderer
+#else
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    windowPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!windowPicture_ || !MakeBands(w, h, options_.bands)) {
+        Log::Warning(std::string("Window: drawn by the window's renderer (") + SDL_GetError() + ")");
+        FreeBands();
+        if (windowPicture_) SDL_DestroyTexture(windowPicture_);
+        windowPicture_ = nullptr;
+        error_.clear();
+        return false;
+    }
+    SDL_SetTextureBlendMode(windowPicture_, SDL_BLENDMODE_NONE);
+    sendWhole_ = true;
+    return true;
+#endif
+}
+
+void DesktopHost::ShowWindowPicture() {
+    if (!windowPicture_ || !surface_) return;
+    // A new window size: a new picture of that size (the textures go with the renderers).
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != surface_->w || h != surface_->h) {
+        render_->Detach();
+        FreeBands();
+        SDL_DestroyTexture(windowPicture_);
+        windowPicture_ = nullptr;
+        RenderTarget target;
+        if (MakeWindowPicture()) {
+            target.renderers = bandRenderers_;
+            target.width = surface_->w;
+            target.height = surface_->h;
+            target.surface = surface_;
+        } else {
+            target.renderers = {renderer_};
+        }
+        target.spriteCacheDir = options_.spriteCacheDir;
+        render_->Attach(target, options_.dataDir);
+        render_->DrawFrame();
+        if (!windowPicture_) return;
+    }
+    auto send = [&](const SDL_Rect& r) {
+        const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
+        SDL_UpdateTexture(windowPicture_, &r, pixels, surface_->pitch);
+    };
+    // The changes are those since the frame before: with another drawn in between, all is sent.
+    const std::uint64_t frame = render_->FramesDrawn();
+    if (sendWhole_ || (frame != framesSent_ && (render_->DrewWhole() || frame != framesSent_ + 1))) {
+        send({0, 0, surface_->w, surface_->h});
+    } else if (frame != framesSent_) {
+        const ChangedRegion& changes = render_->Changes();
+        for (std::size_t i = 0; i < changes.Count(); ++i) send(changes.Rect(i));
+    }
+    sendWhole_ = false;
+    framesSent_ = frame;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, windowPicture_, nullptr, nullptr);
 }
 
 void DesktopHost::SetPaused(bool paused) {
@@ -199,6 +281,19 @@ void DesktopHost::HandleEvent(const SDL_Event& e) {
             }
             SetPaused(!focused_ || minimized_);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            sendWhole_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The window's texture is gone with the device: made again, and sent whole.
+            if (windowPicture_ && surface_) {
+                SDL_DestroyTexture(windowPicture_);
+                windowPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                   surface_->w, surface_->h);
+                if (windowPicture_) SDL_SetTextureBlendMode(windowPicture_, SDL_BLENDMODE_NONE);
+            }
+            sendWhole_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -255,7 +350,7 @@ void DesktopHost::ToggleFullscreen() {
 void DesktopHost::DrawNow() {
     if (!render_) return;
     render_->DrawFrame();
-    SDL_RenderFlush(renderer_);
+    if (!windowPicture_) SDL_RenderFlush(renderer_);
 }
 
 void DesktopHost::Present() {
@@ -269,7 +364,10 @@ void DesktopHost::Present() {
         else
             Log::Warning("Screenshot not saved: " + error);
     }
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_) {
+        ShowWindowPicture();
+        SDL_RenderPresent(renderer_);
+    }
     if (firstFrame_ < 0) {
         firstFrame_ = ProcessClock::SecondsSinceStart();
         if (window_) Log::Info("Window: first frame shown " + Milliseconds(firstFrame_) + " ms after start");
@@ -286,8 +384,9 @@ bool DesktopHost::SaveScreenshot(const std::string& path, std::string& error) {
         error = "nothing is drawn";
         return false;
     }
-    if (surface_) return Screenshot::SaveSurface(surface_, path, error);
     SDL_Rect r = PictureRect();
+    if (surface_ && window_) return Screenshot::SaveSurfaceArea(surface_, r.w > 0 ? &r : nullptr, path, error);
+    if (surface_) return Screenshot::SaveSurface(surface_, path, error);
     return Screenshot::Save(renderer_, r.w > 0 ? &r : nullptr, path, error);
 }
 

@@ -5,6 +5,7 @@
 // on F11, screenshots on F12, and the real-time frame loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct HostOptions {
     std::string screenshotDir;     // where F12 puts its pictures
     std::string spriteCacheDir;    // drawn sprites kept between runs (SpriteDiskCache); none when empty
     std::string title = "Pelorin";
-    int bands = 0;  // offscreen: rows drawn side by side on this many threads; 0: up to two, as the machine has
+    int bands = 0;  // rows drawn side by side on this many threads; 0: up to two, as the machine has
 };
 
 class DesktopHost {
@@ -63,6 +64,12 @@ public:
 private:
     void OpenWindow();
     void OpenOffscreen();
+    bool MakeBands(int width, int height, int bands);
+    void FreeBands();
+    // The window's picture is drawn in software like the offscreen one, and what changed is
+    // sent to a texture the window shows: kept pixels work there too.
+    bool MakeWindowPicture();
+    void ShowWindowPicture();
     void SetPaused(bool paused);
     void PointerAt(float windowX, float windowY, bool pixels01, int down);
     SDL_Rect PictureRect() const;
@@ -74,6 +81,10 @@ private:
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* windowRenderer_ = nullptr;       // the window's own, showing windowPicture_
+    SDL_Texture* windowPicture_ = nullptr;
+    bool sendWhole_ = true;                        // the texture lost or new: all of it is sent
+    std::uint64_t framesSent_ = 0;                 // the frame of the renderer's last sent
     SDL_Surface* surface_ = nullptr;              // the offscreen picture
     std::vector<SDL_Surface*> bandSurfaces_;       // its bands of rows, sharing its pixels
     std::vector<SDL_Renderer*> bandRenderers_;

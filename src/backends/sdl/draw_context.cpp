@@ -38,7 +38,18 @@ SDL_Vertex DrawContext::Vertex(Vector2 logical, Color color, float u, float v) c
 
 void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
                        Color color) {
-    ops_.Copy(texture, src, dst, angle, flip, ToSdl(color));
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    const bool solid = SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+    if (software_ && angle == 0 && flip == SDL_FLIP_NONE) {
+        const SDL_FRect at = FrameOps::Snap(src, dst);
+        const int w = static_cast<int>(at.w), h = static_cast<int>(at.h);
+        if (w != src.w || h != src.h)
+            if (SDL_Texture* stretched = sprites_.Stretched(texture, src, w, h)) {
+                ops_.Copy(stretched, {0, 0, w, h}, at, 0, SDL_FLIP_NONE, ToSdl(color), solid);
+                return;
+            }
+    }
+    ops_.Copy(texture, src, dst, angle, flip, ToSdl(color), solid);
 }
 
 void DrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, float u0, float v0, float u1, float v1) {

@@ -45,13 +45,14 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
 void SdlRenderSystem::Detach() {
     engine_.GetServices().measureText = nullptr;
     workers_.reset();
-    layers_.Reset();
+    changes_.Reset();
     texts_.reset();
     sprites_.reset();
     textures_.reset();
     fonts_.reset();
     ops_.Clear();
     target_ = {};
+    framesDrawn_ = 0;
 }
 
 // Measured as the interface draws labels: at a quantised pixel size, scaled to the size asked for.
@@ -77,6 +78,9 @@ void SdlRenderSystem::DrawFrame() {
     const Screen& screen = engine_.GetServices().screen;
     int outW = target_.width, outH = target_.height;
     if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
+    outW_ = outW;
+    outH_ = outH;
+    ++framesDrawn_;
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
     SceneDrawables scene = SceneDrawables::Collect(engine_);
@@ -96,29 +100,44 @@ void SdlRenderSystem::DrawFrame() {
     UiPainter::Draw(dc, engine_, scene);
     stats_ = dc.Stats();
 
-    if (keepLayers_)
-        layers_.Begin(ops_, target_.surface, textures_->TakeDestroyed());
+    ops_.DropHiddenFill();
+
+    // A picture of our own keeps its pixels between frames; a window's renderer is drawn whole.
+    const bool tracked = target_.surface != nullptr;
+    drewWhole_ = true;
+    if (tracked) {
+        pictures_.resize(ops_.Size());
+        for (std::size_t i = 0; i < ops_.Size(); ++i) pictures_[i] = textures_->PictureOf(ops_.TextureOf(i));
+        changes_.Update(ops_, pictures_, outW, outH, {letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height},
+                        !changesOnly_);
+        drewWhole_ = changes_.Whole();
+    }
+    if (drewWhole_)
+        Play(outW, outH);
     else
-        layers_.NoteDestroyed(textures_->TakeDestroyed());
-    Play(outW, outH);
+        PlayChanges();
     sprites_->EndFrame();
     texts_->EndFrame();
+    textures_->EndFrame();
+}
+
+void SdlRenderSystem::RedrawWhole() {
+    if (Attached() && outW_ > 0 && outH_ > 0) Play(outW_, outH_);
 }
 
 void SdlRenderSystem::Play(int outW, int outH) {
     auto& rs = target_.renderers;
+    // The bars beside the picture stay black: nothing is drawn outside it.
+    const SDL_Rect picture{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
+    if (letterbox_.width != outW || letterbox_.height != outH) {
+        SDL_RenderSetClipRect(rs[0], nullptr);
+        SDL_SetRenderDrawColor(rs[0], 0, 0, 0, 255);
+        SDL_RenderClear(rs[0]);
+        SDL_RenderFlush(rs[0]);  // before the other bands draw over it
+    }
     int bands = workers_ ? workers_->Bands() : 1;  // a renderer whose thread never started is left idle
     if (bands == 1) {
-        SDL_Renderer* r = rs[0];
-        SDL_RenderSetClipRect(r, nullptr);
-        if (letterbox_.width != outW || letterbox_.height != outH) {
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars beside the picture
-            SDL_RenderClear(r);
-        }
-        if (keepLayers_)
-            layers_.PlayBand(ops_, r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
-        else
-            ops_.Play(r, 0, letterbox_.y, letterbox_.y + letterbox_.height, *textures_);
+        ops_.Play(rs[0], 0, picture, *textures_);
         return;
     }
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
@@ -127,11 +146,33 @@ void SdlRenderSystem::Play(int outW, int outH) {
     auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
     workers_->Run([&](int band) {
         if (band >= static_cast<int>(first.size())) return;
-        if (keepLayers_)
-            layers_.PlayBand(ops_, rs[band], band, first[band], end(band), *textures_);
-        else
-            ops_.Play(rs[band], band, first[band], end(band), *textures_);
+        SDL_Rect rows{0, first[band], outW, end(band) - first[band]}, clip;
+        if (SDL_IntersectRect(&rows, &picture, &clip)) ops_.Play(rs[band], band, clip, *textures_);
     });
+}
+
+void SdlRenderSystem::PlayChanges() {
+    auto& rs = target_.renderers;
+    const int outH = target_.height;
+    int bands = workers_ ? workers_->Bands() : 1;
+    // Cut where the work to redraw is halved, or as a whole frame is when an op SDL draws
+    // differently clipped is among it (it must be cut at the same rows).
+    std::vector<int> first = bands > 1 ? changes_.Split(bands) : std::vector<int>{0};
+    if (first.empty()) first = ops_.Split(outH, bands);
+    auto end = [&](std::size_t i) { return i + 1 < first.size() ? first[i + 1] : outH; };
+    auto job = [&](int band) {
+        if (band >= static_cast<int>(first.size())) return;
+        const SDL_Rect rows{0, first[band], target_.width, end(band) - first[band]};
+        for (std::size_t k = 0; k < changes_.Count(); ++k) {
+            SDL_Rect clip;
+            if (SDL_IntersectRect(&rows, &changes_.Rect(k), &clip))
+                ops_.PlayClipped(rs[band], band, clip, changes_.OpsOf(k), changes_.OpCount(k), *textures_);
+        }
+    };
+    if (bands == 1)
+        job(0);
+    else
+        workers_->Run(job);
 }
 
 }  // namespace pelorin

@@ -3,15 +3,16 @@
 // stands, without changing any of it. Meshes come first through the perspective camera, then
 // the world through the main camera, then the canvases in their order. The painters write the
 // frame down once; it is then played on the window's renderer, or on one software renderer per
-// band of rows, each on its own thread. It draws only once a host has attached a target.
+// band of rows, each on its own thread, where only what changed since the last frame is drawn
+// again (ChangedRegion). It draws only once a host has attached a target.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/band_workers.h"
+#include "backends/sdl/changed_region.h"
 #include "backends/sdl/draw_context.h"
 #include "backends/sdl/frame_ops.h"
-#include "backends/sdl/static_layer_cache.h"
 #include "backends/sdl/letterbox.h"
 #include "platform/engine_system.h"
 
@@ -51,10 +52,16 @@ public:
     }
     // Off: frames are only drawn by DrawFrame() (a headless run draws its last frame only).
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
-    // Off: every frame is drawn whole, and the kept bottom layers are left as they are (tests
-    // compare the two).
-    void SetKeepStaticLayers(bool on) { keepLayers_ = on; }
-    const StaticLayerCache& Layers() const { return layers_; }
+    // Frames drawn on a picture of our own (RenderTarget::surface): on, only what changed since
+    // the last frame is drawn again; off, every frame is drawn whole.
+    void SetRedrawChangesOnly(bool on) { changesOnly_ = on; }
+    const ChangedRegion& Changes() const { return changes_; }
+    // Draws the last frame's ops again, whole (tests compare it with what redrawing changes made).
+    void RedrawWhole();
+    // Whether the last frame was drawn whole.
+    bool DrewWhole() const { return drewWhole_; }
+    // Frames drawn since attached.
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
     void OnPhase(EnginePhase phase) override;
     void DrawFrame();
@@ -68,12 +75,17 @@ public:
 
 private:
     void Play(int outW, int outH);
+    void PlayChanges();
 
     Engine& engine_;
     RenderTarget target_;
     bool everyFrame_ = true;
-    bool keepLayers_ = true;
-    StaticLayerCache layers_;
+    bool changesOnly_ = true;
+    bool drewWhole_ = true;
+    int outW_ = 0, outH_ = 0;  // the last frame's output size
+    std::uint64_t framesDrawn_ = 0;
+    ChangedRegion changes_;
+    std::vector<std::uint64_t> pictures_;
     bool software_ = false;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureSet> textures_;

@@ -51,6 +51,24 @@ bool Screenshot::SaveSurface(SDL_Surface* surface, const std::string& path, std:
     return ok;
 }
 
+bool Screenshot::SaveSurfaceArea(SDL_Surface* surface, const SDL_Rect* area, const std::string& path,
+                                 std::string& error) {
+    SDL_Rect all{0, 0, surface->w, surface->h}, r = all;
+    if (area && !SDL_IntersectRect(area, &all, &r)) {
+        error = "the picture is empty";
+        return false;
+    }
+    auto* pixels = static_cast<Uint8*>(surface->pixels) + r.y * surface->pitch + r.x * 4;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, surface->pitch, surface->format->format);
+    if (!part) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SaveSurface(part, path, error);
+    SDL_FreeSurface(part);
+    return ok;
+}
+
 std::string Screenshot::NewPath(const std::string& dir) {
     std::time_t now = std::time(nullptr);
     std::tm tm{};

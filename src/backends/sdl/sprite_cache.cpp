@@ -391,4 +391,8 @@ SDL_Texture* SpriteCache::Turned(SDL_Texture* upright, int bucket, int buckets, 
     return found->second.texture;
 }
 
+SDL_Texture* SpriteCache::Stretched(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+    return textures_.Stretched(texture, src, width, height);
+}
+
 }  // namespace pelorin

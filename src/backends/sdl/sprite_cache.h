@@ -17,6 +17,7 @@
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace pelorin {
 
@@ -56,6 +57,8 @@ public:
     // texture is not a sprite's. The software renderer copies a turned picture much faster
     // than it turns one while drawing.
     SDL_Texture* Turned(SDL_Texture* upright, int bucket, int buckets, int& width, int& height);
+    // Part of a texture stretched once to a size, to be copied unscaled (see TextureSet).
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
 
     void EndFrame();
     int Rasterized() const { return rasterized_; }

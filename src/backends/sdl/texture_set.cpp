@@ -59,16 +59,83 @@ SDL_Texture* TextureSet::Make(SDL_Surface* s, bool forceBlend) {
     }
     SDL_Texture* first = made.front();
     twins_[first].assign(made.begin() + 1, made.end());
+    pictures_[first] = ++made_;
     return first;
 }
 
 void TextureSet::Destroy(SDL_Texture* texture) {
     auto it = twins_.find(texture);
     if (it == twins_.end()) return;
+    auto [from, to] = stretched_.equal_range(texture);
+    std::vector<SDL_Texture*> made;
+    for (auto s = from; s != to; ++s) made.push_back(s->second.made);
+    stretched_.erase(from, to);
+    for (SDL_Texture* m : made) Destroy(m);
+    it = twins_.find(texture);
     for (SDL_Texture* t : it->second) SDL_DestroyTexture(t);
     twins_.erase(it);
+    pictures_.erase(texture);
     SDL_DestroyTexture(texture);
-    destroyed_.push_back(texture);
+}
+
+SDL_Texture* TextureSet::Stretched(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+    constexpr long kLargest = 1L << 21;  // pixels: beyond this a picture is stretched while drawing
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kLargest || !twins_.count(texture))
+        return nullptr;
+    auto [from, to] = stretched_.equal_range(texture);
+    for (auto s = from; s != to; ++s) {
+        Stretch& k = s->second;
+        if (k.width == width && k.height == height && SDL_RectEquals(&k.src, &src)) {
+            k.lastUsed = frame_;
+            return k.made;
+        }
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    std::vector<SDL_Texture*> made;
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        SDL_Renderer* r = renderers_[i];
+        SDL_Texture* from = On(texture, static_cast<int>(i));
+        SDL_Texture* t = from ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+                              : nullptr;
+        if (!t) break;
+        made.push_back(t);
+        // Its pixels as they are, stretched: blending and tints come when it is copied.
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        if (SDL_SetRenderTarget(r, t) != 0) break;
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        const bool copied = SDL_RenderCopy(r, from, &src, nullptr) == 0;
+        SDL_RenderFlush(r);
+        SDL_SetTextureBlendMode(from, mode);
+        SDL_SetRenderTarget(r, before);
+        if (!copied) break;
+        SDL_SetTextureBlendMode(t, mode);
+    }
+    if (made.size() != renderers_.size()) {
+        for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_Texture* first = made.front();
+    twins_[first].assign(made.begin() + 1, made.end());
+    pictures_[first] = ++made_;
+    stretched_.emplace(texture, Stretch{texture, src, width, height, first, frame_});
+    return first;
+}
+
+void TextureSet::EndFrame() {
+    std::vector<SDL_Texture*> unused;
+    for (auto it = stretched_.begin(); it != stretched_.end();)
+        if (it->second.lastUsed < frame_) {
+            unused.push_back(it->second.made);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    for (SDL_Texture* t : unused) Destroy(t);
+    ++frame_;
 }
 
 SDL_Texture* TextureSet::On(SDL_Texture* texture, int index) const {

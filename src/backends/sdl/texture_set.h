@@ -4,6 +4,7 @@
 // has a twin per band; the first renderer's texture names them all.
 #include <SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,15 +24,36 @@ public:
     void Destroy(SDL_Texture* texture);
     // The texture of renderer `index` that stands for `texture`.
     SDL_Texture* On(SDL_Texture* texture, int index) const;
+    // What `texture` holds: a number of its own for each texture made (0 for none), so a texture
+    // made at the address of one freed is told apart from it. Textures are never drawn into.
+    std::uint64_t PictureOf(SDL_Texture* texture) const {
+        auto it = pictures_.find(texture);
+        return it != pictures_.end() ? it->second : 0;
+    }
+    // Part `src` of `texture` stretched to `width` x `height` once, to be copied unscaled: SDL
+    // samples a stretched copy from where its clipped part starts, so a copy stretched while
+    // drawing changes where a clip (a band's edge, a redrawn rectangle) cuts it. Kept while
+    // used; null when it cannot be made (then the copy is stretched while drawing).
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    // Frees the stretched pictures not used in the frame that ends.
+    void EndFrame();
     int Count() const { return static_cast<int>(renderers_.size()); }
     std::size_t Live() const { return twins_.size(); }
-    // The textures destroyed since the last call (their addresses may come back for new ones).
-    std::vector<SDL_Texture*> TakeDestroyed() { return std::exchange(destroyed_, {}); }
 
 private:
     std::vector<SDL_Renderer*> renderers_;
     std::unordered_map<SDL_Texture*, std::vector<SDL_Texture*>> twins_;  // the others, by renderer 1..
-    std::vector<SDL_Texture*> destroyed_;
+    std::unordered_map<SDL_Texture*, std::uint64_t> pictures_;
+    struct Stretch {
+        SDL_Texture* from;
+        SDL_Rect src;
+        int width, height;
+        SDL_Texture* made;
+        std::uint64_t lastUsed;
+    };
+    std::unordered_multimap<SDL_Texture*, Stretch> stretched_;  // by the texture stretched
+    std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace pelorin
