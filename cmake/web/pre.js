@@ -18,18 +18,20 @@ Module.preRun.push(function () {
     Module.pelorinSaveFound = FS.analyzePath('/save/pelorin.db').exists;
     removeRunDependency('pelorin-save');
   });
-  // Written back every second and when the tab is hidden or closed: at most the last second is lost.
-  var syncing = false;
+  // Written back every second, and at once when the game has paused as the tab is hidden or the
+  // page closed (the game calls pelorinFlushSave after its pause wrote the save): at most the
+  // last second is lost. A write asked for during one runs after it, so it sees the newest save.
+  var syncing = false, again = false;
   var flush = function () {
-    if (syncing) return;
+    if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn('pelorin: the game could not be saved: ' + err);
+      if (again) { again = false; flush(); }
     });
   };
   setInterval(flush, 1000);
-  document.addEventListener('visibilitychange', function () { if (document.hidden) flush(); });
   window.addEventListener('pagehide', flush);
   Module.pelorinFlushSave = flush;
 });
