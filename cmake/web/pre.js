@@ -6,6 +6,17 @@ Module.arguments = Module.arguments || ['--data-dir', '/data', '--save-dir', '/s
   var seed = typeof location !== 'undefined' && new URLSearchParams(location.search).get('seed');
   if (seed && /^[0-9]+$/.test(seed)) Module.arguments.push('--seed', seed);
 })();
+// Browsers let sound start only in answer to the player: a press, a key, a finger lifted. The
+// audio library tries once, on the first press or touch start, and a touch start does not count:
+// each answer tries again until the sound runs (else a touch screen would stay silent).
+if (typeof document !== 'undefined') {
+  ['pointerup', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, function () {
+      var ctx = Module.SDL2 && Module.SDL2.audioContext;
+      if (ctx && ctx.state === 'suspended') ctx.resume();
+    }, true);
+  });
+}
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // The save directory is kept in the browser's IndexedDB; it is read back before main runs.

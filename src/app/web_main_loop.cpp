@@ -19,6 +19,7 @@ struct Loop {
     long frames = -1, turns = 0;
     WebMainLoop::Finish finish;
     double lastFrameMs = -1e9;
+    bool leaving = false;  // paused as the page was being closed
 };
 
 Loop* loop = nullptr;  // one game per page, for as long as the page lives
@@ -35,6 +36,7 @@ int WatchPage(void*, SDL_Event* event) {
         gone = SDL_Event{};
         gone.type = SDL_WINDOWEVENT;
         gone.window.event = SDL_WINDOWEVENT_HIDDEN;
+        loop->leaving = true;
     }
     loop->host->HandleEvent(gone);
     // The page copies the save directory to IndexedDB (pre.js): now, not at its timer's next tick.
@@ -49,6 +51,15 @@ void End(const char* ended) {
 }
 
 void Frame(void*) {
+    // A frame after the page began to close: it stayed after all (a cancelled navigation), and a
+    // page that gets frames is shown, so the game goes on.
+    if (loop->leaving) {
+        loop->leaving = false;
+        SDL_Event back{};
+        back.type = SDL_WINDOWEVENT;
+        back.window.event = SDL_WINDOWEVENT_SHOWN;
+        loop->host->HandleEvent(back);
+    }
     // The browser paints at the screen's rate; the game's own frame rate caps the frames run.
     int target = loop->engine->GetServices().application->TargetFrameRate();
     double now = emscripten_get_now();
