@@ -287,6 +287,24 @@ try {
   check(await regionDiffBetween(page, merged, board, planeB, 24) < 12, 'after the reload the merged plane is on its cell again');
   const bar = await regionDiffBetween(page, merged, board, expBar, 10);
   check(bar < 8, `after the reload the experience of the merge is still there (difference ${Math.round(bar)})`);
+  // In a wide window the portrait picture keeps its shape, centred between black bars.
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.waitForTimeout(1000);
+  const wide = await page.screenshot({ path: shot.replace(/\.png$/, '-wide.png') });
+  const black = await page.evaluate(async ([b64, boxes]) => {
+    const img = new Image(); img.src = 'data:image/png;base64,' + b64; await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height); const g = c.getContext('2d', { willReadFrequently: true });
+    g.drawImage(img, 0, 0);
+    // The brightest value in each box: 0 where the bars are.
+    return boxes.map(([x, y, w, h]) => {
+      const d = g.getImageData(x, y, w, h).data;
+      let top = 0;
+      for (let i = 0; i < d.length; i += 4) top = Math.max(top, d[i], d[i + 1], d[i + 2]);
+      return top;
+    });
+  }, [wide.toString('base64'), [[0, 0, 420, 720], [860, 0, 420, 720], [460, 0, 360, 720]]]);
+  check(black[0] < 8 && black[1] < 8 && black[2] > 100,
+        `a wide window shows the picture between black bars (brightest: left ${black[0]}, right ${black[1]}, middle ${black[2]})`);
   await page.context().close();
 
   // A finger plays the same tutorial in a profile of its own (a fresh save).
