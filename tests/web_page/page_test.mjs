@@ -241,12 +241,11 @@ try {
   // Hidden, the game pauses and its save goes to IndexedDB at once, while the tab is being hidden
   // (a hidden tab gets no frames to do it in); shown again, it goes on. Closing the page does
   // the same, and a page that stays after all goes on too.
-  const saves = page.evaluate(() => {
+  await page.evaluate(() => {
     window.__saves = 0;
     const flush = Module.pelorinFlushSave;
     Module.pelorinFlushSave = () => { window.__saves++; flush(); };
   });
-  await saves;
   const setHidden = hidden => page.evaluate(hidden => {
     Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
@@ -277,7 +276,7 @@ try {
   await page.waitForFunction(() => window.__frames > 0, null, { timeout: 60000 });
   check(await page.evaluate(() => Module.pelorinSaveFound) === true, 'after a reload the save is read back from IndexedDB');
   await page.waitForTimeout(5000);
-  const reloaded = await page.screenshot({ path: shot.replace(/\.png$/, '-reloaded.png') });
+  await page.screenshot({ path: shot.replace(/\.png$/, '-reloaded.png') });
   // The greeting and the house ad come again on each start; past them, the merged plane stands on its cell.
   for (let k = 0; k < 4; k++) { await page.mouse.click(270, 500); await page.waitForTimeout(2000); }
   await page.waitForTimeout(3000);
