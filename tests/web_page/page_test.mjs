@@ -24,15 +24,17 @@ const showConsole = () => {
 
 // A hung page or browser ends the test, with what it got to, instead of waiting for ever.
 const limitMinutes = Number(process.env.PELORIN_WEB_TEST_MINUTES || 8);
+let server;
 const watchdog = setTimeout(() => {
-  check(false, `the test did not finish within ${limitMinutes} minutes`);
+  check(false, `the test did not finish within ${limitMinutes} min`);
   showConsole();
   console.log(`${passes} passed, ${failures} failed`);
+  server?.kill();
   process.exit(1);
 }, limitMinutes * 60000);
 
 // The page is served as web.sh serves it (the threaded build needs its Cross-Origin headers).
-const server = spawn('python3', [path.join(root, 'scripts/web/serve.py'), web, '0', '-q'],
+server = spawn('python3', [path.join(root, 'scripts/web/serve.py'), web, '0', '-q'],
                      { stdio: ['ignore', 'pipe', 'inherit'] });
 const url = await new Promise((resolve, reject) => {
   server.stdout.on('data', d => { const m = String(d).match(/(http:\/\/\S+)/); if (m) resolve(m[1]); });
