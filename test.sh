@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sanitizer build and runs every test.
+# Builds the sanitizer build and runs every test; then, when Chromium is installed, builds the
+# page and plays it in the browser (tests/web_page/run.sh; it ends with "N passed, N failed").
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -11,3 +12,8 @@ if [ "${CI:-}" = "true" ]; then
   ./fuzz.sh all 20
 fi
 ctest --preset debug -j "$(nproc)"
+if command -v chromium >/dev/null; then
+  tests/web_page/run.sh
+else
+  echo "browser test skipped: chromium not installed"
+fi

@@ -7,7 +7,7 @@ add_link_options(-pthread)
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 
 # The page: the game's data and the fonts it looks up among the system's go into one
-# preloaded file; main runs under Asyncify so the desktop loop drives the frames.
+# preloaded file. The frames come from the browser (app/web_main_loop), so no Asyncify.
 set(PELORIN_WEB_FONTS /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/droid)
 function(pelorin_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME pelorin SUFFIX ".html"
@@ -21,7 +21,7 @@ function(pelorin_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     "@${rsp}" ${preload} ${fontargs}
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sPTHREAD_POOL_SIZE=8 -sTOTAL_STACK=1048576 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/web/pre.js"

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "backends/sdl/desktop_host.h"
@@ -42,6 +43,10 @@
 #include "scenes/game_scenes.h"
 #include "headless/run_stats.h"
 #include "headless/run_summary.h"
+
+#ifdef __EMSCRIPTEN__
+#include "app/web_main_loop.h"
+#endif
 
 namespace pelorin::app {
 
@@ -161,11 +166,18 @@ int BootGame(Engine& engine, const Options& options) {
     return 0;
 }
 
-}  // namespace
+// One run of the game: the engine and, unless headless without a screenshot, the host around it.
+struct Session {
+    explicit Session(const Options& o) : options(o) {}
+    Options options;
+    Engine engine;
+    std::unique_ptr<DesktopHost> host;
+};
 
-int Run(const Options& options, const Boot& boot) {
-    StopSignals signals;
-
+// Everything up to the first frame; an exit code when the run cannot start.
+std::optional<int> Start(Session& session, const Boot& boot) {
+    const Options& options = session.options;
+    Engine& engine = session.engine;
     std::string saveDir = options.saveDir.empty() ? DefaultSaveDirectory() : options.saveDir;
     std::string error;
     if (!PrepareSaveDirectory(saveDir, error)) {
@@ -173,7 +185,6 @@ int Run(const Options& options, const Boot& boot) {
         return 1;
     }
 
-    Engine engine;
     auto& services = engine.GetServices();
     // Headless time is simulated: real-time timers (offline time, boosts, refills) follow it too.
     // It starts on a whole second, as saved moments are written to the second: the same run then
@@ -204,7 +215,7 @@ int Run(const Options& options, const Boot& boot) {
     services.tracker = std::make_unique<FileEventTracker>((std::filesystem::path(saveDir) / "events.jsonl").string(),
                                                           *services.clock);
 
-    std::unique_ptr<DesktopHost> host;
+    std::unique_ptr<DesktopHost>& host = session.host;
     if (!options.headless || !options.screenshot.empty()) {
         HostOptions window;
         window.window = !options.headless;
@@ -232,6 +243,46 @@ int Run(const Options& options, const Boot& boot) {
     } else if (int rc = BootGame(engine, options); rc != 0) {
         return rc;
     }
+    return std::nullopt;
+}
+
+// Everything after the last frame: the screenshot, leaving the game, the run's summary; the exit code.
+int Finish(Session& session, const char* ended) {
+    const Options& options = session.options;
+    Engine& engine = session.engine;
+    std::unique_ptr<DesktopHost>& host = session.host;
+    if (stopSignal) {
+        ended = "signal";
+        Log::Info(std::string("pelorin: stopping on ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+    }
+    bool shotFailed = false;
+    if (host && !options.screenshot.empty()) {
+        host->DrawNow();
+        std::string shotError;
+        if (!host->SaveScreenshot(options.screenshot, shotError)) {
+            std::cerr << "pelorin: the screenshot was not saved: " << shotError << "\n";
+            shotFailed = true;
+        }
+    }
+    // Leaving the game, whatever the way: the same pause the phone sends when the app goes away
+    // (once: a window in the background has sent it already).
+    if (!host || !host->Paused()) engine.SendApplicationPause(true);
+    engine.SendApplicationQuit();
+    std::cout << RunSummary::Collect(engine).ToJson(ended) << std::endl;
+    const auto* opener = engine.FindObjectOfType<PanelOpener>();
+    if (opener && opener->GaveUp()) return 2;
+    return shotFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int Run(const Options& options, const Boot& boot) {
+    StopSignals signals;
+    auto session = std::make_unique<Session>(options);
+    if (std::optional<int> rc = Start(*session, boot)) return *rc;
+    Engine& engine = session->engine;
+    auto& services = engine.GetServices();
+    DesktopHost* host = session->host.get();
 
     // A run with a length goes as fast as it can; one without runs in real time until stopped.
     const double dt = 1.0 / 60.0;
@@ -241,6 +292,14 @@ int Run(const Options& options, const Boot& boot) {
     auto next = std::chrono::steady_clock::now();
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
     const char* ended = "frames";
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames from here on; the session lives as long as the page.
+    if (!options.headless) {
+        std::shared_ptr<Session> page = std::move(session);
+        WebMainLoop::Start(page->engine, *host, bounded ? frames : -1, [page](const char* why) { Finish(*page, why); });
+        return 0;
+    }
+#endif
     if (!options.headless) {
         switch (host->Run([] { return stopSignal != 0; }, bounded ? frames : -1)) {
             case DesktopHost::Ended::Closed: ended = "closed"; break;
@@ -264,27 +323,7 @@ int Run(const Options& options, const Boot& boot) {
             std::this_thread::sleep_until(next);
         }
     }
-    if (stopSignal) {
-        ended = "signal";
-        Log::Info(std::string("pelorin: stopping on ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
-    }
-    bool shotFailed = false;
-    if (host && !options.screenshot.empty()) {
-        host->DrawNow();
-        std::string shotError;
-        if (!host->SaveScreenshot(options.screenshot, shotError)) {
-            std::cerr << "pelorin: the screenshot was not saved: " << shotError << "\n";
-            shotFailed = true;
-        }
-    }
-    // Leaving the game, whatever the way: the same pause the phone sends when the app goes away
-    // (once: a window in the background has sent it already).
-    if (!host || !host->Paused()) engine.SendApplicationPause(true);
-    engine.SendApplicationQuit();
-    std::cout << RunSummary::Collect(engine).ToJson(ended) << std::endl;
-    const auto* opener = engine.FindObjectOfType<PanelOpener>();
-    if (opener && opener->GaveUp()) return 2;
-    return shotFailed ? 1 : 0;
+    return Finish(*session, ended);
 }
 
 }  // namespace pelorin::app

@@ -1,11 +1,7 @@
 #include "platform/application.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#else
 #include <spawn.h>
 #include <sys/wait.h>
-#endif
 
 #include <cctype>
 #include <cerrno>
@@ -66,10 +62,10 @@ void Application::OpenURL(const std::string& address) {
         Log::Warning("not opening the address " + Log::Quote(address) + ": only http: and https: addresses are opened");
         return;
     }
-#ifdef __EMSCRIPTEN__
-    // In the browser the page opens it, in a new tab.
-    MAIN_THREAD_EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
-#else
+    if (urlOpener_) {
+        urlOpener_(address);
+        return;
+    }
     // Spawned directly with the address as one argument: no shell ever sees it.
     pid_t pid;
     std::string program = "xdg-open";
@@ -91,7 +87,6 @@ void Application::OpenURL(const std::string& address) {
         int status;
         waitpid(pid, &status, WNOHANG);
     }
-#endif
 }
 
 }  // namespace pelorin

@@ -18,7 +18,9 @@ public:
     // The system language as an English name ("English", "French", ...), from the locale.
     virtual std::string SystemLanguage() const;
     virtual std::string Platform() const { return "desktop"; }
+    // Opens a web address (others are refused) with the backend's opener, else with xdg-open.
     virtual void OpenURL(const std::string& address);
+    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
     // A non-empty http:// or https:// address (the scheme in any case), the only kind opened.
     static bool IsWebAddress(const std::string& address);
     // The clipboard. The backend hands over its writer; without one the text is only kept here.
@@ -41,6 +43,7 @@ private:
     bool quitRequested_ = false;
     std::string clipboard_;
     std::function<bool(const std::string&)> clipboardWriter_;
+    std::function<void(const std::string&)> urlOpener_;
 };
 
 // For tests: records the addresses it was asked to open and reports a set language.

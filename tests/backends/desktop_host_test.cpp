@@ -286,6 +286,24 @@ TEST_F(DesktopHostTest, LoopRunsFramesAndEndsOnCloseOrQuit) {
     EXPECT_EQ(world_.GetEngine().FrameCount(), before + 5);
 }
 
+// One turn at a time, as the browser calls it: a paused game runs no frame, and the first frame
+// after the pause counts one frame's time, not the time spent away.
+TEST_F(DesktopHostTest, OneTurnRunsAFrameUnlessPausedOrStopped) {
+    Engine& engine = world_.GetEngine();
+    std::int64_t before = engine.FrameCount();
+    EXPECT_EQ(host_->RunOnce(), DesktopHost::Turn::Ran);
+    EXPECT_EQ(host_->RunOnce([] { return true; }), DesktopHost::Turn::Stopped);
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    EXPECT_EQ(host_->RunOnce(), DesktopHost::Turn::Paused);
+    EXPECT_EQ(engine.FrameCount(), before + 1);
+    host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    EXPECT_EQ(host_->RunOnce(), DesktopHost::Turn::Ran);
+    EXPECT_DOUBLE_EQ(engine.UnscaledDeltaTime(), 1.0 / 60);
+    world_.App().Quit();
+    EXPECT_EQ(host_->RunOnce(), DesktopHost::Turn::Quit);
+    EXPECT_EQ(engine.FrameCount(), before + 3);
+}
+
 TEST_F(DesktopHostTest, F12SavesThePictureIntoTheScreenshotFolder) {
     host_->HandleEvent(KeyDown(SDLK_F12));
     host_->Run({}, 1);

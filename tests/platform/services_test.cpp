@@ -280,6 +280,22 @@ TEST_F(OpenUrlTest, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(ChildProcesses().empty());
 }
 
+TEST_F(OpenUrlTest, BackendOpenerTakesWebAddressesInsteadOfXdgOpen) {
+    Application app;
+    std::vector<std::string> opened;
+    app.SetUrlOpener([&](const std::string& address) { opened.push_back(address); });
+    app.OpenURL("https://example.com/p");
+    app.OpenURL("javascript:alert(1)");  // still refused before any opener sees it
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/p"}));
+    EXPECT_TRUE(logs.ContainsSubstring("only http: and https: addresses are opened"));
+    app.SetUrlOpener({});
+    app.OpenURL("https://example.com/q");  // without one, xdg-open again
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }));
+    EXPECT_EQ(Arguments(), (std::vector<std::string>{"1", "https://example.com/q"}));
+    EXPECT_TRUE(WaitFor([] { return ChildProcesses().empty(); }));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST_F(OpenUrlTest, TheSchemeMayBeInCapitals) {
     Application().OpenURL("HTTP://example.com/Pilot");
     ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }));

@@ -51,6 +51,12 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
             Log::Warning(std::string("cannot write the clipboard: ") + SDL_GetError());
             return false;
         });
+#ifdef __EMSCRIPTEN__
+        // In the browser the page opens addresses, in a new tab that cannot reach back into it.
+        engine_.GetServices().application->SetUrlOpener([](const std::string& address) {
+            MAIN_THREAD_EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+        });
+#endif
     } else {
         target.renderers = bandRenderers_;
         target.width = surface_->w;
@@ -69,7 +75,10 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
 }
 
 DesktopHost::~DesktopHost() {
-    if (window_) engine_.GetServices().application->SetClipboardWriter({});
+    if (window_) {
+        engine_.GetServices().application->SetClipboardWriter({});
+        engine_.GetServices().application->SetUrlOpener({});
+    }
     // The textures go before the renderer that made them.
     if (render_ && engine_.FindSystem<SdlRenderSystem>() == render_) render_->Detach();
     if (window_ && renderer_) SDL_DestroyRenderer(renderer_);
@@ -390,47 +399,45 @@ bool DesktopHost::SaveScreenshot(const std::string& path, std::string& error) {
     return Screenshot::Save(renderer_, r.w > 0 ? &r : nullptr, path, error);
 }
 
+DesktopHost::Turn DesktopHost::RunOnce(const std::function<bool()>& stop) {
+    PumpEvents();
+    if (closeRequested_) return Turn::Closed;
+    if (stop && stop()) return Turn::Stopped;
+    if (paused_) {
+        resumed_ = true;
+        return Turn::Paused;
+    }
+    auto now = std::chrono::steady_clock::now();
+    double dt = resumed_ ? 1.0 / kDefaultFrameRate : std::chrono::duration<double>(now - lastFrame_).count();
+    dt = std::clamp(dt, 0.0, kLongestFrame);
+    resumed_ = false;
+    lastFrame_ = now;
+    engine_.Tick(dt);
+    Present();
+    return engine_.GetServices().application->QuitRequested() ? Turn::Quit : Turn::Ran;
+}
+
 DesktopHost::Ended DesktopHost::Run(const std::function<bool()>& stop, long frames) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now(), next = last;
-    bool resumed = true;
+    auto next = Clock::now();
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        PumpEvents();
-        if (closeRequested_) return Ended::Closed;
-        if (stop && stop()) return Ended::Stopped;
-        auto start = Clock::now();
-        if (paused_) {
+        Turn turn = RunOnce(stop);
+        if (turn == Turn::Closed) return Ended::Closed;
+        if (turn == Turn::Stopped) return Ended::Stopped;
+        if (turn == Turn::Quit) return Ended::Quit;
+        if (turn == Turn::Paused) {
             // A paused game does not run, as on a phone in the background; the window still redraws.
             SDL_WaitEventTimeout(nullptr, 16);
-            resumed = true;
             continue;
         }
-        double dt = resumed ? 1.0 / kDefaultFrameRate : std::chrono::duration<double>(start - last).count();
-        dt = std::clamp(dt, 0.0, kLongestFrame);
-        resumed = false;
-        last = start;
-        engine_.Tick(dt);
-        Present();
-        if (engine_.GetServices().application->QuitRequested()) return Ended::Quit;
         // Vsync paces the frames when it is on; the game's frame rate caps them either way.
         int target = engine_.GetServices().application->TargetFrameRate();
-#ifdef __EMSCRIPTEN__
-        // The browser shows the canvas only while the page's code gives way, so every frame waits.
-        double rate = target > 0 ? target : kDefaultFrameRate;
-#else
         double rate = target > 0 ? target : (vsync_ ? 0 : kDefaultFrameRate);
-#endif
         if (rate > 0) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             auto now = Clock::now();
             if (next < now - std::chrono::milliseconds(50)) next = now;  // too far behind: start afresh
-#ifdef __EMSCRIPTEN__
-            // Asyncify unwinds to the browser's event loop here and comes back after the wait.
-            emscripten_sleep(static_cast<unsigned>(std::max<long long>(
-                0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count())));
-#else
             std::this_thread::sleep_until(next);
-#endif
         } else {
             next = Clock::now();
         }

@@ -5,6 +5,7 @@
 // on F11, screenshots on F12, and the real-time frame loop.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,6 +41,11 @@ public:
     // Frames in real time until the window closes, `stop` answers true, the game asks to quit,
     // or `frames` have gone by (paused ones too; below 0: no limit).
     Ended Run(const std::function<bool()>& stop, long frames = -1);
+
+    enum class Turn { Ran, Paused, Closed, Stopped, Quit };
+    // One turn of the loop without its pacing (a browser paces its own): the waiting events, then
+    // a frame unless `stop` answers true or the game is paused.
+    Turn RunOnce(const std::function<bool()>& stop = {});
 
     // Takes every waiting window event.
     void PumpEvents();
@@ -96,6 +102,8 @@ private:
     bool fingerDown_ = false;
     float pointerX_ = 0, pointerY_ = 0;
     double firstFrame_ = -1;
+    bool resumed_ = true;  // the next frame is the first after a pause: one frame's time
+    std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace pelorin
