@@ -77,14 +77,11 @@ void ParticleEffect::Simulate(float dt) {
         if (p.age >= p.lifetime) continue;
         p.velocity.y -= fall;
         p.position += p.velocity * dt;
-        float life = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-        p.size = p.emittedSize * Lerp(1, endSizeScale, life);
-        p.color = p.emittedColor;
-        if (fadeOut) p.color.a = p.emittedColor.a * (1 - life);
         if (kept != i) particles_[kept] = p;
         ++kept;
     }
     particles_.resize(kept);
+    agedLooksStale_ = kept > 0;
 
     if (emitting_) {
         float before = cycleTime_;
@@ -105,6 +102,21 @@ void ParticleEffect::Simulate(float dt) {
         }
     }
     if (!emitting_ && particles_.empty() && playing_) playing_ = false;
+}
+
+const std::vector<Particle>& ParticleEffect::Particles() const {
+    if (agedLooksStale_) {
+        agedLooksStale_ = false;
+        for (Particle& p : particles_) {
+            // One not yet stepped keeps the looks it was emitted with.
+            if (!(p.age > 0)) continue;
+            float life = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
+            p.size = p.emittedSize * Lerp(1, endSizeScale, life);
+            p.color = p.emittedColor;
+            if (fadeOut) p.color.a = p.emittedColor.a * (1 - life);
+        }
+    }
+    return particles_;
 }
 
 void ParticleEffect::OnEnable() {

@@ -69,10 +69,23 @@ float CatmullRomPath::ParameterAt(float fraction) const {
     float total = Length();
     if (total <= 0) return fraction * static_cast<float>(SegmentCount());
     float target = fraction * total;
-    auto it = std::upper_bound(lengths_.begin(), lengths_.end(), target);
-    if (it == lengths_.end()) return static_cast<float>(SegmentCount());
-    std::size_t k = static_cast<std::size_t>(it - lengths_.begin());  // sample k-1 <= target < k
-    if (k == 0) return 0;
+    // Sample k-1 <= target < k. A tween walks the path a little each frame, so the sample found
+    // last time, or the next one, nearly always holds it; the search is for the rest.
+    std::size_t k = 0;
+    auto holds = [&](std::size_t at) {
+        return at > 0 && at < lengths_.size() && lengths_[at - 1] <= target && target < lengths_[at];
+    };
+    if (holds(lastSample_)) {
+        k = lastSample_;
+    } else if (holds(lastSample_ + 1)) {
+        k = lastSample_ + 1;
+    } else {
+        auto it = std::upper_bound(lengths_.begin(), lengths_.end(), target);
+        if (it == lengths_.end()) return static_cast<float>(SegmentCount());
+        k = static_cast<std::size_t>(it - lengths_.begin());
+        if (k == 0) return 0;
+    }
+    lastSample_ = k;
     float from = lengths_[k - 1], span = lengths_[k] - from;
     float step = 1.0f / static_cast<float>(subdivisions_);
     float s0 = static_cast<float>(k - 1) * step;

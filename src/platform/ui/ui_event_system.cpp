@@ -69,10 +69,11 @@ SceneObject* UiEventSystem::HoveredObject() const {
 void UiEventSystem::OnPhase(EnginePhase phase) {
     if (phase != EnginePhase::AfterInput) return;
     Input& input = engine_.GetInput();
-    // The hit test only runs when the pointer does something; on a still pointer the hovered
-    // object is found when someone asks (HoveredObject), so idle frames walk no interface.
+    // The hit test only runs when the pointer is pressed, released or moved; on a still pointer,
+    // held or not, the hovered object is found when someone asks (HoveredObject), so a long
+    // press on one spot walks no interface.
     const Vector2 at = input.PointerPosition();
-    if (input.PointerDown() || input.PointerUp() || input.PointerHeld() || !(at == lastPointer_)) Refresh();
+    if (input.PointerDown() || input.PointerUp() || !(at == lastPointer_)) Refresh();
     lastPointer_ = at;
     // Up before down: a release always ends the press that came before it.
     if (input.PointerUp()) Release(input.PointerPosition());
