@@ -52,7 +52,13 @@ void CatmullRomPath::Evaluate(float parameter, Vector3& position, Vector3& tange
     }
     int i = std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1);
     float t = parameter - static_cast<float>(i);
-    Vector3 p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
+    Vector3 p0, p1, p2, p3;
+    if (i >= 1 && i + 2 < PointCount()) {  // inside the path: no wrapping or mirroring
+        const Vector3* at = points_.data() + (i - 1);
+        p0 = at[0], p1 = at[1], p2 = at[2], p3 = at[3];
+    } else {
+        p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
+    }
     Vector3 a = p1 * 2;
     Vector3 b = p2 - p0;
     Vector3 c = p0 * 2 - p1 * 5 + p2 * 4 - p3;
