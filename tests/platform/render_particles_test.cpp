@@ -81,6 +81,33 @@ TEST(RenderParticles, SameSettingsGiveTheSameParticles) {
     }
 }
 
+TEST(RenderParticles, SizeAndFadeFollowEachParticlesOwnAgeWhenRead) {
+    testing::TestWorld world;
+    ParticleEffect& fx = MakeEffect({});
+    fx.burstCount = 3;
+    fx.emissionRate = 30;  // new ones among old ones
+    fx.lifetime = 1;
+    fx.endSizeScale = 3;
+    fx.duration = 5;
+    fx.startColor = {1, 1, 1, 0.8f};
+    fx.Play();
+    world.Step(20);
+    fx.Simulate(0);  // a step of nothing ages nothing
+    fx.Emit(2);      // not yet stepped: as emitted
+    const auto& all = fx.Particles();
+    ASSERT_GT(all.size(), 10u);
+    bool sawFresh = false, sawOld = false;
+    for (const Particle& p : all) {
+        float life = p.age / p.lifetime;
+        EXPECT_FLOAT_EQ(p.size, fx.size * (1 + 2 * life)) << "age " << p.age;
+        EXPECT_FLOAT_EQ(p.color.a, 0.8f * (1 - life)) << "age " << p.age;
+        (p.age == 0 ? sawFresh : sawOld) = true;
+    }
+    EXPECT_TRUE(sawFresh && sawOld);
+    // Read again with nothing stepped in between: the same.
+    EXPECT_EQ(fx.Particles().front().size, all.front().size);
+}
+
 TEST(RenderParticles, LoopingTrailStaysBehindAMovingEmitterUntilStopped) {
     testing::TestWorld world;
     ParticleEffect& fx = MakeEffect({});
