@@ -108,6 +108,25 @@ TEST(RenderParticles, SizeAndFadeFollowEachParticlesOwnAgeWhenRead) {
     EXPECT_EQ(fx.Particles().front().size, all.front().size);
 }
 
+TEST(RenderParticles, ParticlesThatEndBeforeOlderOnesLeaveTheRestInOrder) {
+    testing::TestWorld world;
+    ParticleEffect& fx = MakeEffect({});
+    fx.shape = EmitShape::Sphere;
+    fx.lifetime = 1;
+    fx.Emit(3);
+    fx.lifetime = 0.1f;  // short-lived ones between long-lived ones
+    fx.Emit(2);
+    fx.lifetime = 1;
+    fx.Emit(3);
+    std::vector<Vector3> longLived;
+    for (std::size_t i : {0, 1, 2, 5, 6, 7}) longLived.push_back(fx.Particles()[i].velocity);
+    fx.Simulate(0.2f);
+    ASSERT_EQ(fx.Particles().size(), 6u);
+    for (std::size_t i = 0; i < longLived.size(); ++i) EXPECT_EQ(fx.Particles()[i].velocity, longLived[i]);
+    fx.Simulate(0.9f);  // the rest end together
+    EXPECT_TRUE(fx.Particles().empty());
+}
+
 TEST(RenderParticles, LoopingTrailStaysBehindAMovingEmitterUntilStopped) {
     testing::TestWorld world;
     ParticleEffect& fx = MakeEffect({});
