@@ -104,8 +104,10 @@ TEST(RenderParticles, SizeAndFadeFollowEachParticlesOwnAgeWhenRead) {
         (p.age == 0 ? sawFresh : sawOld) = true;
     }
     EXPECT_TRUE(sawFresh && sawOld);
-    // Read again with nothing stepped in between: the same.
-    EXPECT_EQ(fx.Particles().front().size, all.front().size);
+    // Stepped and read again: worked out afresh from the emitted looks, not on top of the last.
+    const float firstLife = (all.front().age + 0.1f) / all.front().lifetime;
+    fx.Simulate(0.1f);
+    EXPECT_FLOAT_EQ(fx.Particles().front().size, fx.size * (1 + 2 * firstLife));
 }
 
 TEST(RenderParticles, ParticlesThatEndBeforeOlderOnesLeaveTheRestInOrder) {
