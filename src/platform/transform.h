@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/math.h"
@@ -17,20 +18,20 @@ public:
 
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
+        if (known_ && !SameBits(p, localPosition_)) Invalidate();
         localPosition_ = p;
-        if (known_) Invalidate();
     }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
+        if (known_ && !SameBits(q, localRotation_)) Invalidate();
         localRotation_ = q;
-        if (known_) Invalidate();
     }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        if (known_ && !SameBits(s, localScale_)) Invalidate();
         localScale_ = s;
-        if (known_) Invalidate();
     }
 
     Vector3 Position() const;
@@ -67,6 +68,12 @@ private:
     // parent's), so marking stops at the first one already stale.
     static constexpr std::uint8_t kPositionKnown = 1, kRotationKnown = 2, kScaleKnown = 4;
     void Invalidate();
+    // The same value written again changes nothing worked out from it (bit for bit, so a -0
+    // replacing a 0 still counts as a change).
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     void SetParentObject(SceneObject* parent);
 
     SceneObject& owner_;

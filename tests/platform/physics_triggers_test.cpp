@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,38 @@ TEST(PhysicsTriggers, BoxesTurnWithTheirParents) {
     b.object->GetTransform().SetPosition({1.1f, 0.2f, 30});
     world.Step(3);
     EXPECT_EQ(a.log->tags, (std::vector<std::string>{"b"}));
+}
+
+TEST(PhysicsShapes, ABoxAskedAgainFollowsEveryChangeSinceItWasLastWorkedOut) {
+    testing::TestWorld world;
+    struct Change {
+        const char* name;
+        std::function<void(SceneObject& parent, BoxCollider& box)> apply;
+    };
+    const std::vector<Change> changes{
+        {"moved", [](SceneObject&, BoxCollider& b) { b.GetTransform().SetLocalPosition({1, 2, 3}); }},
+        {"turned", [](SceneObject&, BoxCollider& b) { b.GetTransform().SetLocalEulerAngles({0, 0, 30}); }},
+        {"parent scaled", [](SceneObject& p, BoxCollider&) { p.GetTransform().SetLocalScale({2, 1, 1}); }},
+        {"parent turned", [](SceneObject& p, BoxCollider&) { p.GetTransform().SetLocalEulerAngles({0, 0, 45}); }},
+        {"centre moved", [](SceneObject&, BoxCollider& b) { b.center = {0, 1, 0}; }},
+        {"resized", [](SceneObject&, BoxCollider& b) { b.size = {3, 1, 1}; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        SceneObject* parent = SceneObject::Create("segment");
+        SceneObject* o = SceneObject::Create("obstacle", parent);
+        auto& box = o->AddComponent<BoxCollider>();
+        Bounds before = box.WorldBounds();
+        c.apply(*parent, box);
+        // What a collider that never saw the old state makes of the same place.
+        auto& fresh = o->AddComponent<BoxCollider>();
+        fresh.center = box.center;
+        fresh.size = box.size;
+        Bounds after = box.WorldBounds(), expected = fresh.WorldBounds();
+        EXPECT_EQ(after.min, expected.min);
+        EXPECT_EQ(after.max, expected.max);
+        EXPECT_FALSE(after.min == before.min && after.max == before.max);
+    }
 }
 
 }  // namespace

@@ -81,6 +81,54 @@ TEST(RenderParticles, SameSettingsGiveTheSameParticles) {
     }
 }
 
+TEST(RenderParticles, SizeAndFadeFollowEachParticlesOwnAgeWhenRead) {
+    testing::TestWorld world;
+    ParticleEffect& fx = MakeEffect({});
+    fx.burstCount = 3;
+    fx.emissionRate = 30;  // new ones among old ones
+    fx.lifetime = 1;
+    fx.endSizeScale = 3;
+    fx.duration = 5;
+    fx.startColor = {1, 1, 1, 0.8f};
+    fx.Play();
+    world.Step(20);
+    fx.Simulate(0);  // a step of nothing ages nothing
+    fx.Emit(2);      // not yet stepped: as emitted
+    const auto& all = fx.Particles();
+    ASSERT_GT(all.size(), 10u);
+    bool sawFresh = false, sawOld = false;
+    for (const Particle& p : all) {
+        float life = p.age / p.lifetime;
+        EXPECT_FLOAT_EQ(p.size, fx.size * (1 + 2 * life)) << "age " << p.age;
+        EXPECT_FLOAT_EQ(p.color.a, 0.8f * (1 - life)) << "age " << p.age;
+        (p.age == 0 ? sawFresh : sawOld) = true;
+    }
+    EXPECT_TRUE(sawFresh && sawOld);
+    // Stepped and read again: worked out afresh from the emitted looks, not on top of the last.
+    const float firstLife = (all.front().age + 0.1f) / all.front().lifetime;
+    fx.Simulate(0.1f);
+    EXPECT_FLOAT_EQ(fx.Particles().front().size, fx.size * (1 + 2 * firstLife));
+}
+
+TEST(RenderParticles, ParticlesThatEndBeforeOlderOnesLeaveTheRestInOrder) {
+    testing::TestWorld world;
+    ParticleEffect& fx = MakeEffect({});
+    fx.shape = EmitShape::Sphere;
+    fx.lifetime = 1;
+    fx.Emit(3);
+    fx.lifetime = 0.1f;  // short-lived ones between long-lived ones
+    fx.Emit(2);
+    fx.lifetime = 1;
+    fx.Emit(3);
+    std::vector<Vector3> longLived;
+    for (std::size_t i : {0, 1, 2, 5, 6, 7}) longLived.push_back(fx.Particles()[i].velocity);
+    fx.Simulate(0.2f);
+    ASSERT_EQ(fx.Particles().size(), 6u);
+    for (std::size_t i = 0; i < longLived.size(); ++i) EXPECT_EQ(fx.Particles()[i].velocity, longLived[i]);
+    fx.Simulate(0.9f);  // the rest end together
+    EXPECT_TRUE(fx.Particles().empty());
+}
+
 TEST(RenderParticles, LoopingTrailStaysBehindAMovingEmitterUntilStopped) {
     testing::TestWorld world;
     ParticleEffect& fx = MakeEffect({});

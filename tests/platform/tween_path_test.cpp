@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/tween/catmull_rom_path.h"
 #include "platform/tween/tween.h"
 #include "testkit/test_world.h"
 
@@ -30,6 +31,38 @@ protected:
         return Tween::Path(t, points, seconds, options).SetEase(Ease::Linear).SetLoops(-1);
     }
 };
+
+TEST(CatmullRomPathSampling, AnyOrderOfFractionsGivesWhatAFreshPathGives) {
+    // One path sampled over and over, as a tween does, against a new path for every sample:
+    // forwards, backwards, jumps, wrapping round and past the ends.
+    const std::vector<float> fractions{0,    0.01f, 0.02f, 0.5f,  0.49f, 0.9f, 0.1f, 1.0f,  1.3f,
+                                       -0.2f, 0.25f, 0.26f, 0.75f, 0.74f, 2.0f, -1.0f, 0.999f, 0.0001f};
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        CatmullRomPath walked(kRectangle, closed, 7);
+        for (float f : fractions) {
+            Vector3 p, t, freshP, freshT;
+            walked.Sample(f, p, t);
+            CatmullRomPath(kRectangle, closed, 7).Sample(f, freshP, freshT);
+            EXPECT_EQ(p, freshP) << "at " << f;
+            EXPECT_EQ(t, freshT) << "at " << f;
+        }
+    }
+}
+
+TEST_F(TweenPath, LapsOverPathsOfTheSameSizeAndSettingsEachKeepTheirOwnShape) {
+    Transform& second = SceneObject::Create("second")->GetTransform();
+    Transform& third = SceneObject::Create("third")->GetTransform();
+    Lap(plane, kSquare, 4.0f);
+    Lap(second, kRectangle, 4.0f);
+    Lap(third, kSquare, 4.0f);
+    world.Step(60);  // at the second point of each
+    ExpectNear(plane.Position(), kSquare[1], 2e-3f);
+    // A quarter of the rectangle's length is still on its long first side, past the square.
+    EXPECT_GT(second.Position().x, 2.0f);
+    EXPECT_LT(second.Position().x, 4.0f);
+    EXPECT_EQ(third.Position(), plane.Position());
+}
 
 TEST_F(TweenPath, ClosedLoopPassesThroughItsPointsFacingAlongTheTrack) {
     int laps = 0;

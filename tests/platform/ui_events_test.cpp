@@ -201,6 +201,32 @@ TEST(UiEvents, HoverFollowsAMoveWithoutAPressAndAPanelOpeningUnderAStillPointer)
     EXPECT_TRUE(f.clicks.empty());
 }
 
+TEST(UiEvents, HoverFollowsAHeldPointerAndAPanelOpeningUnderItWhileHeldStill) {
+    UiFixture f;
+    SceneObject* canvas = f.MakeCanvas(0);
+    Button& a = f.MakeButton("a", canvas, {200, 640});
+    Button& b = f.MakeButton("b", canvas, {500, 640});
+    f.Press({200, 640});
+    EXPECT_EQ(f.Ui().HoveredObject(), &a.GetObject());
+
+    // Dragged onto the other button: hover goes with the pointer though nothing is pressed or
+    // released there.
+    f.Move({500, 640});
+    EXPECT_EQ(f.Ui().HoveredObject(), &b.GetObject());
+    f.Move({200, 640});
+    EXPECT_EQ(f.Ui().HoveredObject(), &a.GetObject());
+    EXPECT_TRUE(a.IsPressed());
+
+    // Held still while a panel opens over the button: the panel is what the pointer is over.
+    SceneObject* panel = f.MakeRect("panel", canvas, {200, 640}, {300, 300});
+    panel->AddComponent<Image>();
+    f.world.Step();
+    EXPECT_EQ(f.Ui().HoveredObject(), panel);
+    EXPECT_FALSE(a.IsPressed());
+    f.Release({200, 640});
+    EXPECT_TRUE(f.clicks.empty());
+}
+
 TEST(UiEvents, ReleaseOnAnotherButtonDoesNotClick) {
     UiFixture f;
     SceneObject* canvas = f.MakeCanvas(0);

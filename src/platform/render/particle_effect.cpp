@@ -67,24 +67,26 @@ void ParticleEffect::Stop(bool clear) {
 
 void ParticleEffect::Simulate(float dt) {
     if (dt < 0) dt = 0;
-    // One pass: the ones that reach the end of their life are dropped as they are met, the
-    // rest move down over them.
+    // All move in place; then the ones that reached the end of their life go, the rest keeping
+    // their order. Those are nearly always the oldest, at the front, so they go in one move.
     const float fall = gravity * dt;
-    std::size_t kept = 0;
+    std::size_t ended = 0, endedInFront = 0;
     for (std::size_t i = 0, n = particles_.size(); i < n; ++i) {
         Particle& p = particles_[i];
         p.age += dt;
-        if (p.age >= p.lifetime) continue;
+        if (p.age >= p.lifetime) {
+            if (ended++ == i) ++endedInFront;
+            continue;
+        }
         p.velocity.y -= fall;
         p.position += p.velocity * dt;
-        float life = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-        p.size = p.emittedSize * Lerp(1, endSizeScale, life);
-        p.color = p.emittedColor;
-        if (fadeOut) p.color.a = p.emittedColor.a * (1 - life);
-        if (kept != i) particles_[kept] = p;
-        ++kept;
     }
-    particles_.resize(kept);
+    if (ended == endedInFront) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(ended));
+    } else {
+        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    }
+    agedLooksStale_ = !particles_.empty();
 
     if (emitting_) {
         float before = cycleTime_;
@@ -105,6 +107,21 @@ void ParticleEffect::Simulate(float dt) {
         }
     }
     if (!emitting_ && particles_.empty() && playing_) playing_ = false;
+}
+
+const std::vector<Particle>& ParticleEffect::Particles() const {
+    if (agedLooksStale_) {
+        agedLooksStale_ = false;
+        for (Particle& p : particles_) {
+            // One not yet stepped keeps the looks it was emitted with.
+            if (!(p.age > 0)) continue;
+            float life = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
+            p.size = p.emittedSize * Lerp(1, endSizeScale, life);
+            p.color = p.emittedColor;
+            if (fadeOut) p.color.a = p.emittedColor.a * (1 - life);
+        }
+    }
+    return particles_;
 }
 
 void ParticleEffect::OnEnable() {

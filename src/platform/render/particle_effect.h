@@ -57,7 +57,9 @@ class ParticleEffect : public Component {
     // Emitting, or a finished one-shot cycle whose particles still live.
     bool IsPlaying() const { return playing_; }
     bool IsEmitting() const { return emitting_; }
-    const std::vector<Particle>& Particles() const { return particles_; }
+    // Sizes and colours follow from each particle's age; they are worked out here, when someone
+    // looks, rather than on every step (most steps of a headless run are never drawn).
+    const std::vector<Particle>& Particles() const;
     void Emit(int count);
     // One step of `dt` seconds; Update calls it with the frame time.
     void Simulate(float dt);
@@ -70,7 +72,8 @@ private:
     float NextFloat();  // 0..1
     Vector3 RandomDirection();
 
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
+    mutable bool agedLooksStale_ = false;  // stepped since sizes and colours were worked out
     bool playing_ = false, emitting_ = false;
     float cycleTime_ = 0, rateCarry_ = 0;
     std::uint32_t rng_ = 0;

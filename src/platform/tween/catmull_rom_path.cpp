@@ -52,7 +52,13 @@ void CatmullRomPath::Evaluate(float parameter, Vector3& position, Vector3& tange
     }
     int i = std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1);
     float t = parameter - static_cast<float>(i);
-    Vector3 p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
+    Vector3 p0, p1, p2, p3;
+    if (i >= 1 && i + 2 < PointCount()) {  // inside the path: no wrapping or mirroring
+        const Vector3* at = points_.data() + (i - 1);
+        p0 = at[0], p1 = at[1], p2 = at[2], p3 = at[3];
+    } else {
+        p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
+    }
     Vector3 a = p1 * 2;
     Vector3 b = p2 - p0;
     Vector3 c = p0 * 2 - p1 * 5 + p2 * 4 - p3;
@@ -69,10 +75,23 @@ float CatmullRomPath::ParameterAt(float fraction) const {
     float total = Length();
     if (total <= 0) return fraction * static_cast<float>(SegmentCount());
     float target = fraction * total;
-    auto it = std::upper_bound(lengths_.begin(), lengths_.end(), target);
-    if (it == lengths_.end()) return static_cast<float>(SegmentCount());
-    std::size_t k = static_cast<std::size_t>(it - lengths_.begin());  // sample k-1 <= target < k
-    if (k == 0) return 0;
+    // Sample k-1 <= target < k. A tween walks the path a little each frame, so the sample found
+    // last time, or the next one, nearly always holds it; the search is for the rest.
+    std::size_t k = 0;
+    auto holds = [&](std::size_t at) {
+        return at > 0 && at < lengths_.size() && lengths_[at - 1] <= target && target < lengths_[at];
+    };
+    if (holds(lastSample_)) {
+        k = lastSample_;
+    } else if (holds(lastSample_ + 1)) {
+        k = lastSample_ + 1;
+    } else {
+        auto it = std::upper_bound(lengths_.begin(), lengths_.end(), target);
+        if (it == lengths_.end()) return static_cast<float>(SegmentCount());
+        k = static_cast<std::size_t>(it - lengths_.begin());
+        if (k == 0) return 0;
+    }
+    lastSample_ = k;
     float from = lengths_[k - 1], span = lengths_[k] - from;
     float step = 1.0f / static_cast<float>(subdivisions_);
     float s0 = static_cast<float>(k - 1) * step;

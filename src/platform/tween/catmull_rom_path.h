@@ -2,6 +2,7 @@
 // A Catmull-Rom spline through a list of points, open or closed (the last point joins the first),
 // sampled `subdivisions` times per segment so that a fraction of its length maps to a point: a
 // tween that moves linearly along it keeps a constant speed.
+#include <cstddef>
 #include <vector>
 
 #include "platform/math.h"
@@ -36,6 +37,7 @@ private:
     // Per sample, one per subdivision: the arc length from the start, and the curve's speed
     // (length per unit of parameter), which shapes the inverse between samples.
     std::vector<float> lengths_, speeds_;
+    mutable std::size_t lastSample_ = 0;  // where the last ParameterAt found its sample
 };
 
 }  // namespace pelorin

@@ -69,11 +69,11 @@ SceneObject* UiEventSystem::HoveredObject() const {
 void UiEventSystem::OnPhase(EnginePhase phase) {
     if (phase != EnginePhase::AfterInput) return;
     Input& input = engine_.GetInput();
-    // The hit test only runs when the pointer does something; on a still pointer the hovered
-    // object is found when someone asks (HoveredObject), so idle frames walk no interface.
-    const Vector2 at = input.PointerPosition();
-    if (input.PointerDown() || input.PointerUp() || input.PointerHeld() || !(at == lastPointer_)) Refresh();
-    lastPointer_ = at;
+    // The hit test runs here only for a press or a release, which act on what is under the
+    // pointer now. Otherwise the hovered object is found when someone asks (HoveredObject, once
+    // a frame and again if the pointer has moved), so a drag or a still pointer walks no
+    // interface on frames where nobody looks.
+    if (input.PointerDown() || input.PointerUp()) Refresh();
     // Up before down: a release always ends the press that came before it.
     if (input.PointerUp()) Release(input.PointerPosition());
     if (input.PointerDown()) Press(input.PointerPosition());

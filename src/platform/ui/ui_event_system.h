@@ -1,6 +1,6 @@
 #pragma once
 // Turns the pointer into interface notifications, right after input on frames where the pointer
-// is pressed, held, released or moved: the pointer is hit-tested against the visible, hit-enabled graphics, topmost first, and presses, releases
+// is pressed or released: the pointer is hit-tested against the visible, hit-enabled graphics, topmost first, and presses, releases
 // and clicks reach the components that handle them. Game code still reads the raw pointer; the
 // board asks IsPointerOverUI() to leave presses on the HUD alone. Made by the first canvas.
 #include <vector>
@@ -48,7 +48,6 @@ private:
     mutable Vector2 hoveredAt_;
     Ref<SceneObject> pressed_, clickTarget_;
     Vector2 pressPosition_;
-    Vector2 lastPointer_;
 };
 
 }  // namespace pelorin
