@@ -53,7 +53,11 @@ SDL_Texture* TextureSet::Make(SDL_Surface* s, bool forceBlend) {
         made.push_back(t);
     }
     SDL_FreeSurface(s);
-    if (made.size() != renderers_.size()) {
+    return Keep(made);
+}
+
+SDL_Texture* TextureSet::Keep(const std::vector<SDL_Texture*>& made) {
+    if (made.empty() || made.size() != renderers_.size()) {
         for (SDL_Texture* t : made) SDL_DestroyTexture(t);
         return nullptr;
     }
@@ -114,14 +118,8 @@ SDL_Texture* TextureSet::Stretched(SDL_Texture* texture, const SDL_Rect& src, in
         if (!copied) break;
         SDL_SetTextureBlendMode(t, mode);
     }
-    if (made.size() != renderers_.size()) {
-        for (SDL_Texture* t : made) SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    SDL_Texture* first = made.front();
-    twins_[first].assign(made.begin() + 1, made.end());
-    pictures_[first] = ++made_;
-    stretched_.emplace(texture, Stretch{texture, src, width, height, first, frame_});
+    SDL_Texture* first = Keep(made);
+    if (first) stretched_.emplace(texture, Stretch{texture, src, width, height, first, frame_});
     return first;
 }
 

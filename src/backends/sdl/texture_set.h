@@ -41,6 +41,9 @@ public:
     std::size_t Live() const { return twins_.size(); }
 
 private:
+    // One texture made on every renderer: kept under the first, or all freed when one is missing.
+    SDL_Texture* Keep(const std::vector<SDL_Texture*>& made);
+
     std::vector<SDL_Renderer*> renderers_;
     std::unordered_map<SDL_Texture*, std::vector<SDL_Texture*>> twins_;  // the others, by renderer 1..
     std::unordered_map<SDL_Texture*, std::uint64_t> pictures_;
