@@ -12,6 +12,7 @@
 #include "board/locked_cells.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
+#include "settings/top_safe_area.h"
 
 namespace pelorin {
 
@@ -42,6 +43,8 @@ GameManager& BoardContent::Build(const GameCatalogue::Tables& tables, AnimationP
     auto& trashNode = trash->AddComponent<NodeComponent>();
     trashNode._PoolId = PoolEnums::PoolId::Trash;
     board._trashNode = &trashNode;
+    // It stands beside the coin counter under the top bar, and moves down with them.
+    trash->AddComponent<TopSafeArea>()._TransformArea = trash;
 
     // Where the board will grow: at most MaxColumn - 1 places of its last row are not in use.
     SceneObject* locked = SceneFactory::Node("LockedCells", nullptr);

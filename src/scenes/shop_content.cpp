@@ -22,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_layout.h"
+#include "settings/top_safe_area.h"
 
 namespace pelorin {
 
@@ -175,6 +176,8 @@ void ShopContent::BuildEquipmentIcons(const GameCatalogue::Tables& tables) {
     ui.EquipmentIconData = tables.equipmentIcons;
     ui._OffSetDistance = 104;
     ui._EquipmentTransformGrid = F::Element("Grid", canvas, {0, 1}, {62, -282}, {0, 0});
+    // The multiplier badges sit under the top bar and move down with it.
+    ui._EquipmentTransformGrid->AddComponent<TopSafeArea>()._TransformArea = ui._EquipmentTransformGrid;
     ui._IconTemplate = [](SceneObject* parent, const std::string& icon, Text*& text) {
         SceneObject* o = F::Element("EquipmentIcon", parent, {0.5f, 0.5f}, {0, 0}, {98, 52});
         F::Picture(*o, "hud_counter");
@@ -186,6 +189,7 @@ void ShopContent::BuildEquipmentIcons(const GameCatalogue::Tables& tables) {
     SpriteRenderer& glow = F::SpriteChild("FxMultiCoins", nullptr, L::CoinCounterPosition, "fx_multi_coins",
                                           {3.6f, 1.0f}, L::Order::CoinText - 2);
     ui.FxMultiCoins = &glow.GetObject();
+    glow.GetObject().AddComponent<TopSafeArea>()._TransformArea = &glow.GetObject();
     glow.GetObject().SetActive(false);
 }
 

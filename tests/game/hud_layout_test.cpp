@@ -1,7 +1,8 @@
 // The HUD's top row on the real main scene: the bar, the challenge button, the board's coin
-// counter (pill and icon), the trash and the settings button never cover one another. The screen
-// is always 720 x 1280 logical pixels (the window letterboxes it), so these rectangles hold at
-// every window size.
+// counter (pill and icon), the trash, the settings button and the multiplier badges never cover
+// one another, on a plain screen and on a phone whose top edge is unsafe (all of them move down
+// together). The screen is always 720 x 1280 logical pixels (the window letterboxes it), so these
+// rectangles hold at every window size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,10 +57,13 @@ Rect ElementRect(Engine& engine, const std::string& name) {
 }
 
 TEST(HudLayout, TopRowPiecesNeverCoverEachOther) {
-    {
+    for (float unsafeTop : {0.0f, 90.0f}) {
+        SCOPED_TRACE("unsafe top " + std::to_string(unsafeTop));
         GameWorld game;
         ASSERT_TRUE(game.Boot());
         Engine& engine = game.World().GetEngine();
+        Screen& screen = engine.GetServices().screen;
+        screen.safeArea = {0, 0, static_cast<float>(screen.width), screen.height - unsafeTop};
         game.OpenMainScene();
         game.World().Step();
         ASSERT_TRUE(game.Hud().ChallengeBtn->ActiveInHierarchy());
@@ -70,12 +74,13 @@ TEST(HudLayout, TopRowPiecesNeverCoverEachOther) {
             {"coin counter", Union(SpriteRect(engine, "CoinCounter"), SpriteRect(engine, "CoinIcon"))},
             {"trash", SpriteRect(engine, "Trash")},
             {"settings button", ElementRect(engine, "Settings")},
+            {"multiplier badge", ElementRect(engine, "EquipmentIcon")},
         };
-        const Rect screen{0, 0, 720, 1280};
+        const Rect screenRect{0, 0, 720, 1280};
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const auto& [name, r] = pieces[i];
             EXPECT_TRUE(r.width > 0 && r.height > 0) << name;
-            EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.width, r.y + r.height}))
+            EXPECT_TRUE(screenRect.Contains({r.x, r.y}) && screenRect.Contains({r.x + r.width, r.y + r.height}))
                 << name << " at " << Describe(r);
             for (std::size_t j = i + 1; j < pieces.size(); ++j)
                 EXPECT_FALSE(Overlap(r, pieces[j].second))
