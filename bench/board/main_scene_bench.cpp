@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "bench_tables.h"
 #include "board/game_manager.h"
 #include "flight/game_moving_manager.h"
-#include "localization/application_language.h"
 #include "persistence/player_data.h"
-#include "core/records/game_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "testkit/test_world.h"
 
@@ -18,22 +17,15 @@ namespace {
 
 using namespace pelorin;
 
-void BM_MainSceneFrame(benchmark::State& state) {
-    testing::TestWorld world;
+// The main scene on a save of player level 40 with sixteen planes of different levels (nothing
+// to merge), the first eight saved as flying, run until the loading panel has come and gone and
+// the planes have taken off and reached full speed.
+std::string BootSixteenPlanes(testing::TestWorld& world) {
     Engine& engine = world.GetEngine();
-    const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameCatalogue::Load(resources); !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (std::string error = bench::LoadGameTables(engine.GetServices().resources); !error.empty()) return error;
     PlayerData::Load();
     PlayerData::Level = 40;
     PlayerData::SaveLevel();
-    // Sixteen planes of different levels (nothing to merge); the first eight saved as flying.
     int level = 1;
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y, ++level) {
@@ -42,7 +34,17 @@ void BM_MainSceneFrame(benchmark::State& state) {
         }
     RegisterGameScenes(engine.Scenes());
     engine.Scenes().LoadScene(GameScenes::SceneInit);
-    world.Step(210);  // the loading panel comes and goes, the planes take off and reach full speed
+    world.Step(210);
+    return {};
+}
+
+void BM_MainSceneFrame(benchmark::State& state) {
+    testing::TestWorld world;
+    Engine& engine = world.GetEngine();
+    if (std::string error = BootSixteenPlanes(world); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
 
     const GameManager* board = GameManager::Instance.Get();
     const GameMovingManager* track = GameMovingManager::Instance.Get();
@@ -69,23 +71,10 @@ BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
 void BM_MainSceneFrameFloor(benchmark::State& state) {
     testing::TestWorld world;
     Engine& engine = world.GetEngine();
-    const Resources& resources = engine.GetServices().resources;
-    if (!GameCatalogue::Load(resources).empty() || !ApplicationLanguage::LoadLanguageTables(resources).empty()) {
-        state.SkipWithError("the tables did not load");
+    if (std::string error = BootSixteenPlanes(world); !error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    PlayerData::Load();
-    PlayerData::Level = 40;
-    PlayerData::SaveLevel();
-    int level = 1;
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y, ++level) {
-            PlayerData::SaveItemStatic(level, x, y);
-            PlayerData::SaveItemMoving(level <= 8 ? level : -1, x, y);
-        }
-    RegisterGameScenes(engine.Scenes());
-    engine.Scenes().LoadScene(GameScenes::SceneInit);
-    world.Step(210);
     std::vector<Transform*> transforms;
     for (auto& o : engine.Objects())
         if (!o->IsDestroyed()) transforms.push_back(&o->GetTransform());

@@ -8,13 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_tables.h"
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/render_system.h"
 #include "challenge/game_manage.h"
 #include "challenge/player_control.h"
-#include "core/records/game_catalogue.h"
 #include "headless/challenge_bot.h"
-#include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
@@ -30,8 +29,7 @@ using namespace pelorin;
 std::string BootChallenge(testing::TestWorld& world) {
     Engine& engine = world.GetEngine();
     const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameCatalogue::Load(resources); !error.empty()) return error;
-    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) return error;
+    if (std::string error = bench::LoadGameTables(resources); !error.empty()) return error;
     PlayerData::Load();
     RegisterGameScenes(engine.Scenes());
     // Level 30 runs to 500; the best plane rolls quickly, so the headless player gets far.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_tables.h"
 #include "backends/sdl/desktop_host.h"
 #include "backends/sdl/process_clock.h"
 #include "backends/sdl/render_system.h"
@@ -31,7 +32,6 @@
 #include "board/game_manager.h"
 #include "core/records/item_node_group_data.h"
 #include "core/records/level_data.h"
-#include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -264,8 +264,7 @@ void ReportFrames(benchmark::State& state, DesktopHost& host, SdlRenderSystem& r
 std::string BootBusyMainScene(testing::TestWorld& world) {
     Engine& engine = world.GetEngine();
     const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameCatalogue::Load(resources); !error.empty()) return error;
-    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) return error;
+    if (std::string error = bench::LoadGameTables(resources); !error.empty()) return error;
     PlayerData::Load();
     const GameCatalogue::Tables tables = GameCatalogue::GetTables();
     PlayerData::Level = tables.levels->GetMaxLevel();
