@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "core/records/game_catalogue.h"
+#include "bench_tables.h"
 #include "economy/shop_manager.h"
 #include "economy/ui_shop_manager.h"
-#include "localization/application_language.h"
 #include "persistence/player_data.h"
 #include "scenes/game_scenes.h"
 #include "testkit/test_world.h"
@@ -20,11 +19,7 @@ void BM_ShopRefresh(benchmark::State& state) {
     testing::TestWorld world;
     Engine& engine = world.GetEngine();
     const Resources& resources = engine.GetServices().resources;
-    if (std::string error = GameCatalogue::Load(resources); !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    if (std::string error = ApplicationLanguage::LoadLanguageTables(resources); !error.empty()) {
+    if (std::string error = bench::LoadGameTables(resources); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -35,7 +30,9 @@ void BM_ShopRefresh(benchmark::State& state) {
     for (int level = 1; level <= 40; ++level) PlayerData::SaveItemProfitCoefficient(level, level % 9);
     RegisterGameScenes(engine.Scenes());
     engine.Scenes().LoadScene(GameScenes::SceneInit);
-    world.Step(3);
+    // The loading panel stays at least a second; the shop is there once the main scene is.
+    for (int frame = 0; frame < 600 && !UIShopManager::Instance.Get(); ++frame) world.Step();
+    world.Step();  // its rows are laid out in the shop's first frame
     ShopManager* shop = ShopManager::Instance.Get();
     UIShopManager* ui = UIShopManager::Instance.Get();
     if (!shop || !ui || ui->_MaxLengthDataItem < 40) {
