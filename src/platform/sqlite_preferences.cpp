@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "platform/log.h"
 
@@ -72,6 +73,7 @@ struct SqlitePreferences::Impl {
     sqlite3_stmt* commitStmt = nullptr;
     sqlite3_stmt* rollbackStmt = nullptr;
     bool inTransaction = false;
+    bool transactionWanted = false;  // a scope is open, its transaction not yet started
     bool denied = false;
 
     // Background checkpoints run on a second connection, as WAL mode allows. Only one checkpoint
@@ -285,20 +287,32 @@ struct SqlitePreferences::Impl {
         return ok;
     }
 
-    void Run(sqlite3_stmt* s) {
-        Step(s, "write");
+    // False when the write was refused.
+    bool Run(sqlite3_stmt* s) {
+        // A scope's transaction starts with its first write: a scope whose writes all change
+        // nothing takes no lock and makes no commit.
+        if (transactionWanted && !inTransaction) {
+            transactionWanted = false;
+            inTransaction = Step(beginStmt, "transaction start");
+        }
+        bool ok = Step(s, "write");
         if (!inTransaction) Committed();
+        return ok;
     }
 
-    void Begin() { inTransaction = Step(beginStmt, "transaction start"); }
+    void Begin() { transactionWanted = true; }
 
-    void Commit() {
-        if (!inTransaction) return;
+    // False when the commit was refused and the scope's writes were undone.
+    bool Commit() {
+        transactionWanted = false;
+        if (!inTransaction) return true;
         inTransaction = false;
         // A refused commit leaves the transaction open; it is undone, so the store keeps the
         // last whole state rather than half of this one.
-        if (!Step(commitStmt, "commit") && !sqlite3_get_autocommit(db)) Step(rollbackStmt, "rollback");
+        bool ok = Step(commitStmt, "commit");
+        if (!ok && !sqlite3_get_autocommit(db)) Step(rollbackStmt, "rollback");
         Committed();
+        return ok;
     }
 };
 
@@ -382,68 +396,86 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     return store;
 }
 
-std::int64_t SqlitePreferences::GetInt(const std::string& key, std::int64_t defaultValue) const {
+const SqlitePreferences::Known& SqlitePreferences::Lookup(const std::string& key) const {
+    auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
     sqlite3_stmt* s = impl_->getStmt;
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    std::int64_t out = defaultValue;
-    if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) == SQLITE_INTEGER) out = sqlite3_column_int64(s, 0);
+    Known value = Absent{};
+    if (sqlite3_step(s) == SQLITE_ROW) {
+        switch (sqlite3_column_type(s, 0)) {
+            case SQLITE_INTEGER: value = sqlite3_column_int64(s, 0); break;
+            case SQLITE_TEXT:
+                value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+                break;
+            default: value = Other{};
+        }
+    }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    return out;
+    return known_.insert_or_assign(key, std::move(value)).first->second;
+}
+
+std::int64_t SqlitePreferences::GetInt(const std::string& key, std::int64_t defaultValue) const {
+    const Known& value = Lookup(key);
+    const std::int64_t* number = std::get_if<std::int64_t>(&value);
+    return number ? *number : defaultValue;
 }
 
 std::string SqlitePreferences::GetString(const std::string& key, const std::string& defaultValue) const {
-    sqlite3_stmt* s = impl_->getStmt;
-    sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    std::string out = defaultValue;
-    if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) == SQLITE_TEXT)
-        out.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return out;
+    const Known& value = Lookup(key);
+    const std::string* text = std::get_if<std::string>(&value);
+    return text ? *text : defaultValue;
 }
 
-void SqlitePreferences::SetInt(const std::string& key, std::int64_t value) {
-    sqlite3_stmt* s = impl_->setIntStmt;
+bool SqlitePreferences::HasKey(const std::string& key) const { return !std::holds_alternative<Absent>(Lookup(key)); }
+
+template <class T>
+void SqlitePreferences::Write(const std::string& key, const T& value) {
+    auto found = known_.find(key);
+    if (found != known_.end()) {
+        const T* same = std::get_if<T>(&found->second);
+        if (same && *same == value) return;
+    }
+    sqlite3_stmt* s = std::is_same_v<T, std::string> ? impl_->setTextStmt : impl_->setIntStmt;
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(s, 2, value);
-    impl_->Run(s);
+    if constexpr (std::is_same_v<T, std::string>)
+        sqlite3_bind_text(s, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_int64(s, 2, value);
+    // A refused write leaves the file as it was, which is then read again when asked for.
+    if (impl_->Run(s))
+        known_.insert_or_assign(key, Known(value));
+    else
+        known_.erase(key);
 }
 
-void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-    sqlite3_stmt* s = impl_->setTextStmt;
-    sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(s, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    impl_->Run(s);
-}
+void SqlitePreferences::SetInt(const std::string& key, std::int64_t value) { Write(key, value); }
 
-bool SqlitePreferences::HasKey(const std::string& key) const {
-    // Some keys are asked for every frame; a key once found stays until this store deletes it.
-    if (present_.count(key)) return true;
-    sqlite3_stmt* s = impl_->hasStmt;
-    sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    bool found = sqlite3_step(s) == SQLITE_ROW;
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    if (found) present_.insert(key);
-    return found;
-}
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-    present_.erase(key);
     sqlite3_stmt* s = impl_->deleteStmt;
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    impl_->Run(s);
+    if (impl_->Run(s))
+        known_.insert_or_assign(key, Known(Absent{}));
+    else
+        known_.erase(key);
 }
 
 void SqlitePreferences::DeleteAll() {
-    present_.clear();
+    // Every key is absent now, whether known or not: forgetting them all reads them afresh.
     impl_->Run(impl_->deleteAllStmt);
+    known_.clear();
 }
 
 void SqlitePreferences::BeginTransaction() { impl_->Begin(); }
 
-void SqlitePreferences::CommitTransaction() { impl_->Commit(); }
+void SqlitePreferences::CommitTransaction() {
+    // An undone transaction leaves values this store no longer knows: they are read again.
+    if (!impl_->Commit()) known_.clear();
+}
 
 void SqlitePreferences::Save() {
     // Called on pause and quit: fold the journal into the main file so the save stands alone.

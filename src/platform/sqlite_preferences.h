@@ -3,9 +3,11 @@
 // statement per operation. Automatic checkpoints are off on the game's connection (they would
 // stall a frame); a worker thread checkpoints in the background, and Save() checkpoints when the
 // game pauses or quits.
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <variant>
 
 #include "platform/preferences.h"
 
@@ -41,9 +43,20 @@ protected:
 
 private:
     explicit SqlitePreferences(std::string path);
+    // What the file holds under a key, as last read or written through this store (the game's
+    // store is the file's only writer). Many values are saved on a timer or on every change of
+    // something else whether or not they moved: a write of the value already there is no commit,
+    // and a key asked for every frame is read from the file once.
+    struct Absent {};
+    struct Other {};  // a value of neither type: both getters answer their default
+    using Known = std::variant<Absent, Other, std::int64_t, std::string>;
+    const Known& Lookup(const std::string& key) const;
+    template <class T>
+    void Write(const std::string& key, const T& value);
+
     std::string path_;
     std::unique_ptr<Impl> impl_;
-    mutable std::unordered_set<std::string> present_;  // keys HasKey has found
+    mutable std::unordered_map<std::string, Known> known_;
 };
 
 // $XDG_DATA_HOME/pelorin, else ~/.local/share/pelorin.

@@ -231,6 +231,45 @@ TEST(SqlitePreferences, ValuesOutliveTheStoreInWalMode) {
     sqlite3_close(c);
 }
 
+// Values saved on a timer are often the ones already there: such a write, or a whole scope of
+// them, takes no lock on the file and makes no commit. Here another connection holds the write
+// lock, so any real write would wait for it and then fail with a log line.
+TEST(SqlitePreferences, WritingTheValueAlreadyThereMakesNoCommit) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    {
+        auto p = SqlitePreferences::Open(path.string());
+        ASSERT_NE(p, nullptr);
+        p->SetInt("speed up", 40);
+        p->SetString("last online", "03/04/2026 10:00:00");
+        p->SetString("empty", "");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.string().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            LogCapture logs;
+            p->SetInt("speed up", 40);
+            Preferences::Transaction together(*p);
+            p->SetString("last online", "03/04/2026 10:00:00");
+            p->SetString("empty", "");
+            EXPECT_TRUE(logs.Lines().empty()) << logs.Lines().front().text;
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // The same digits as text, or the same number again after text, are changes.
+        p->SetString("speed up", "40");
+        EXPECT_EQ(p->GetInt("speed up", -1), -1);
+        p->SetInt("speed up", 40);
+        p->DeleteKey("empty");
+        p->SetString("empty", "");
+    }
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetInt("speed up"), 40);
+    EXPECT_EQ(p->GetString("last online"), "03/04/2026 10:00:00");
+    EXPECT_TRUE(p->HasKey("empty"));
+}
+
 TEST(SqlitePreferences, SaveFoldsTheJournalIntoTheMainFile) {
     TempDir dir;
     fs::path path = dir / "prefs.db";
