@@ -311,11 +311,18 @@ std::size_t Engine::NextTypeSlot() {
     return next++;
 }
 
+void* Engine::TypeIndex::Cast(Component* c) {
+    auto [at, isNew] = offsets.try_emplace(&typeid(*c), kNotOne);
+    if (isNew)
+        if (void* typed = cast(c)) at->second = static_cast<char*>(typed) - reinterpret_cast<char*>(c);
+    return at->second == kNotOne ? nullptr : reinterpret_cast<char*>(c) + at->second;
+}
+
 void Engine::FillIndex(TypeIndex& index) const {
     for (auto& o : objects_)
         for (auto& c : o->components_)
             if (!c->IsDestroyed())
-                if (void* typed = index.cast(c.get())) index.entries.push_back({o.get(), c.get(), typed});
+                if (void* typed = index.Cast(c.get())) index.entries.push_back({o.get(), c.get(), typed});
 }
 
 void Engine::AddToIndexes(Component& c) {
@@ -326,7 +333,7 @@ void Engine::AddToIndexes(Component& c) {
     };
     for (auto& index : typeIndexes_) {
         if (!index) continue;
-        void* typed = index->cast(&c);
+        void* typed = index->Cast(&c);
         if (!typed) continue;
         auto at = std::lower_bound(index->entries.begin(), index->entries.end(), &c, before);
         index->entries.insert(at, {c.object_, &c, typed});

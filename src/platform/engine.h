@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine_system.h"
@@ -160,6 +162,12 @@ private:
         };
         void* (*cast)(Component*) = nullptr;
         std::vector<Entry> entries;
+        // Per concrete type met, where the indexed type sits in it (or kNotOne): a component of a
+        // type seen before is placed without a cast. Keyed by the type's own record, so two
+        // records of one type only mean two entries.
+        static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+        std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        void* Cast(Component* c);
     };
     static std::size_t NextTypeSlot();
     template <class T>
