@@ -67,7 +67,7 @@ void CatmullRomPath::Evaluate(float parameter, Vector3& position, Vector3& tange
     tangent = (b + c * (2 * t) + d * (3 * t * t)) * 0.5f;
 }
 
-float CatmullRomPath::ParameterAt(float fraction) const {
+float CatmullRomPath::ParameterAt(float fraction, std::size_t& hint) const {
     if (closed_)
         fraction -= std::floor(fraction);
     else
@@ -81,17 +81,17 @@ float CatmullRomPath::ParameterAt(float fraction) const {
     auto holds = [&](std::size_t at) {
         return at > 0 && at < lengths_.size() && lengths_[at - 1] <= target && target < lengths_[at];
     };
-    if (holds(lastSample_)) {
-        k = lastSample_;
-    } else if (holds(lastSample_ + 1)) {
-        k = lastSample_ + 1;
+    if (holds(hint)) {
+        k = hint;
+    } else if (holds(hint + 1)) {
+        k = hint + 1;
     } else {
         auto it = std::upper_bound(lengths_.begin(), lengths_.end(), target);
         if (it == lengths_.end()) return static_cast<float>(SegmentCount());
         k = static_cast<std::size_t>(it - lengths_.begin());
         if (k == 0) return 0;
     }
-    lastSample_ = k;
+    hint = k;
     float from = lengths_[k - 1], span = lengths_[k] - from;
     float step = 1.0f / static_cast<float>(subdivisions_);
     float s0 = static_cast<float>(k - 1) * step;
@@ -107,8 +107,8 @@ float CatmullRomPath::ParameterAt(float fraction) const {
     return std::clamp(s, s0, s0 + step);
 }
 
-void CatmullRomPath::Sample(float fraction, Vector3& position, Vector3& tangent) const {
-    Evaluate(ParameterAt(fraction), position, tangent);
+void CatmullRomPath::Sample(float fraction, Vector3& position, Vector3& tangent, std::size_t& hint) const {
+    Evaluate(ParameterAt(fraction, hint), position, tangent);
 }
 
 Vector3 CatmullRomPath::PositionAt(float fraction) const {

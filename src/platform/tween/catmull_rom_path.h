@@ -20,15 +20,20 @@ public:
     float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
     // Position and direction of travel at `fraction` of the length; a closed path wraps the
-    // fraction round, an open one clamps it to 0..1. The tangent is not normalised.
-    void Sample(float fraction, Vector3& position, Vector3& tangent) const;
+    // fraction round, an open one clamps it to 0..1. The tangent is not normalised. `hint` is
+    // where the caller's last sample was found: one walker per hint keeps the search short when
+    // several share a path (the answer does not depend on it).
+    void Sample(float fraction, Vector3& position, Vector3& tangent, std::size_t& hint) const;
+    void Sample(float fraction, Vector3& position, Vector3& tangent) const {
+        Sample(fraction, position, tangent, lastSample_);
+    }
     Vector3 PositionAt(float fraction) const;
     // The fraction of the length at which the path passes point `index` (clamped to the points).
     float WaypointFraction(int index) const;
 
 private:
     Vector3 Control(int index) const;
-    float ParameterAt(float fraction) const;  // in segments: 1.5 is the middle of segment 1
+    float ParameterAt(float fraction, std::size_t& hint) const;  // in segments: 1.5 is the middle of segment 1
     void Evaluate(float parameter, Vector3& position, Vector3& tangent) const;
 
     std::vector<Vector3> points_;
@@ -37,7 +42,7 @@ private:
     // Per sample, one per subdivision: the arc length from the start, and the curve's speed
     // (length per unit of parameter), which shapes the inverse between samples.
     std::vector<float> lengths_, speeds_;
-    mutable std::size_t lastSample_ = 0;  // where the last ParameterAt found its sample
+    mutable std::size_t lastSample_ = 0;  // the hint of callers that bring none
 };
 
 }  // namespace pelorin

@@ -55,7 +55,7 @@ PathTween::PathTween(Transform& transform, std::vector<Vector3> points, double d
 void PathTween::Apply(float t) {
     if (path_->PointCount() == 0) return;
     Vector3 position, tangent;
-    path_->Sample(t, position, tangent);
+    path_->Sample(t, position, tangent, sampleHint_);
     if (options_.local)
         transform_.SetLocalPosition(position);
     else

@@ -23,6 +23,7 @@ public:
 private:
     Transform& transform_;
     std::shared_ptr<const CatmullRomPath> path_;
+    std::size_t sampleHint_ = 0;  // this tween's place on the shared path
     PathOptions options_;
     float noseAngle_;  // degrees from +x to the nose
 };
