@@ -495,21 +495,46 @@ void AddGun(SceneObject& root, Vector3 at) {
 
 }  // namespace
 
+namespace {
+
+// The models are worked out from the styles alone, so they are built once for every visit to
+// the hangar; the meshes are never changed once built.
+struct BuiltModels {
+    std::shared_ptr<const Mesh> stillX, blurX, stillY, blurY;
+    std::shared_ptr<const Mesh> plane[ChallengeModels::Count];
+    std::vector<Vector3> hubs[ChallengeModels::Count];
+};
+
+const BuiltModels& Models() {
+    static const BuiltModels built = [] {
+        BuiltModels b;
+        // The single and twin kinds spin about the part's x (turned to the nose), the wheeled one about y.
+        b.stillX = std::make_shared<const Mesh>(AboutX(ChallengeModels::StillProp()));
+        b.blurX = std::make_shared<const Mesh>(AboutX(ChallengeModels::BlurredProp()));
+        b.stillY = std::make_shared<const Mesh>(ChallengeModels::StillProp());
+        b.blurY = std::make_shared<const Mesh>(ChallengeModels::BlurredProp());
+        for (int i = 0; i < ChallengeModels::Count; ++i) {
+            propHubs = &b.hubs[i];
+            b.plane[i] = std::make_shared<const Mesh>(BuildStyle(kStyles[i]));
+            propHubs = nullptr;
+        }
+        return b;
+    }();
+    return built;
+}
+
+}  // namespace
+
 void ChallengeModels::Register() {
     Resources& resources = Engine::Current().GetServices().resources;
-    // The single and twin kinds spin about the part's x (turned to the nose), the wheeled one about y.
-    auto stillX = std::make_shared<const Mesh>(AboutX(StillProp()));
-    auto blurX = std::make_shared<const Mesh>(AboutX(BlurredProp()));
-    auto stillY = std::make_shared<const Mesh>(StillProp());
-    auto blurY = std::make_shared<const Mesh>(BlurredProp());
+    const BuiltModels& models = Models();
+    auto stillX = models.stillX, blurX = models.blurX, stillY = models.stillY, blurY = models.blurY;
     const Quaternion xToNose = Quaternion::AngleAxis(-90, {0, 1, 0});
     const Quaternion yToNose = Quaternion::AngleAxis(90, {1, 0, 0});
     for (int level = 1; level <= Count; ++level) {
         const Style& style = kStyles[level - 1];
-        std::vector<Vector3> hubs;
-        propHubs = &hubs;
-        auto mesh = std::make_shared<const Mesh>(BuildStyle(style));
-        propHubs = nullptr;
+        const std::vector<Vector3>& hubs = models.hubs[level - 1];
+        auto mesh = models.plane[level - 1];
         Spin spin = SpinOf(style.kind);
         bool gun = style.kind == Kind::StarFighter;
         float nose = style.length / 2;

@@ -31,6 +31,7 @@ struct HouseAdNetwork::Core {
     HouseAdNetwork* network = nullptr;
     HouseAdFill fill = HouseAdFill::Fill;
     std::vector<std::weak_ptr<HouseAd>> ads;
+    std::vector<std::shared_ptr<HouseAd>> ticking;  // room for a tick's list of live ads
     Ref<SdkStage> stage;
     int ticker = 0;
 
@@ -197,12 +198,16 @@ void HouseAdNetwork::Core::EnsureTicker(const std::shared_ptr<Core>& self) {
 }
 
 void HouseAdNetwork::Core::Tick(double dt) {
-    std::vector<std::shared_ptr<HouseAd>> live;
-    live.reserve(ads.size());
+    // The ads alive now are all ticked, even one whose owner lets go of it during another's
+    // tick; the list's room is kept for the next frame.
+    std::vector<std::shared_ptr<HouseAd>> live = std::move(ticking);
+    live.clear();
     for (auto& w : ads)
         if (auto ad = w.lock()) live.push_back(std::move(ad));
     std::erase_if(ads, [](const std::weak_ptr<HouseAd>& w) { return w.expired(); });
     for (auto& ad : live) ad->Tick(dt, *this);
+    live.clear();
+    ticking = std::move(live);
 }
 
 HouseAdNetwork::HouseAdNetwork(HouseAdFill fill) : core_(std::make_shared<Core>()) {

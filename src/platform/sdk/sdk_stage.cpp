@@ -177,7 +177,7 @@ float SdkStage::BottomInset() const {
 }
 
 int SdkStage::AddTicker(std::function<void(double)> tick) {
-    tickers_.emplace_back(nextTicker_, std::move(tick));
+    tickers_.emplace_back(nextTicker_, std::make_shared<const std::function<void(double)>>(std::move(tick)));
     return nextTicker_++;
 }
 
@@ -187,8 +187,9 @@ void SdkStage::RemoveTicker(int id) {
 
 void SdkStage::Update() {
     double dt = GetObject().GetEngine().UnscaledDeltaTime();
-    auto list = tickers_;  // a tick may add or remove tickers
-    for (auto& [id, tick] : list) tick(dt);
+    ticking_ = tickers_;  // a tick may add or remove tickers
+    for (auto& [id, tick] : ticking_) (*tick)(dt);
+    ticking_.clear();
 }
 
 }  // namespace pelorin

@@ -3,6 +3,7 @@
 // banner strip, the share sheet and the rating prompt. One persistent object whose canvas lies
 // above every game canvas, made on first use; one modal at a time.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,7 +72,10 @@ private:
     std::vector<const void*> bannerOwners_;
     bool panelOpen_ = false;
     Modal modal_;
-    std::vector<std::pair<int, std::function<void(double)>>> tickers_;
+    // Shared, so the frame's copy of the list (a tick may add or remove tickers) copies no
+    // function; the copy's room is kept from frame to frame.
+    using Ticker = std::shared_ptr<const std::function<void(double)>>;
+    std::vector<std::pair<int, Ticker>> tickers_, ticking_;
     int nextTicker_ = 1;
 };
 
