@@ -41,16 +41,54 @@ Vector3 ParticleEffect::RandomDirection() {
 void ParticleEffect::Emit(int count) {
     if (count <= 0) return;
     Vector3 origin = GetTransform().Position();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    for (int i = 0; i < count && static_cast<int>(Count()) < maxParticles; ++i) {
         Vector3 dir = RandomDirection();
-        Particle p;
-        p.position = origin + dir * (radius * NextFloat());
-        p.velocity = dir * speed;
-        p.color = p.emittedColor = startColor;
-        p.size = p.emittedSize = size;
-        p.lifetime = lifetime > 0 ? lifetime : 0;
-        particles_.push_back(p);
+        Vector3 position = origin + dir * (radius * NextFloat());
+        Vector3 velocity = dir * speed;
+        px_.push_back(position.x), py_.push_back(position.y), pz_.push_back(position.z);
+        vx_.push_back(velocity.x), vy_.push_back(velocity.y), vz_.push_back(velocity.z);
+        age_.push_back(0);
+        lifetime_.push_back(lifetime > 0 ? lifetime : 0);
+        emitted_.push_back({startColor, size});
+        viewStale_ = true;
     }
+}
+
+void ParticleEffect::Clear() {
+    for (auto* field : {&px_, &py_, &pz_, &vx_, &vy_, &vz_, &age_, &lifetime_}) field->clear();
+    emitted_.clear();
+    head_ = 0;
+    viewStale_ = true;
+}
+
+void ParticleEffect::DropFront(std::size_t count) {
+    head_ += count;
+    if (head_ == age_.size()) {
+        Clear();
+        return;
+    }
+    // Closing up costs as much as the live ones; waiting until as many have ended keeps it
+    // to about one move per particle.
+    if (head_ < 64 || head_ < Count()) return;
+    auto drop = [this](auto& field) { field.erase(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(head_)); };
+    for (auto* field : {&px_, &py_, &pz_, &vx_, &vy_, &vz_, &age_, &lifetime_}) drop(*field);
+    drop(emitted_);
+    head_ = 0;
+}
+
+void ParticleEffect::DropEnded() {
+    std::size_t to = 0;
+    for (std::size_t from = head_; from < age_.size(); ++from) {
+        if (age_[from] >= lifetime_[from]) continue;
+        px_[to] = px_[from], py_[to] = py_[from], pz_[to] = pz_[from];
+        vx_[to] = vx_[from], vy_[to] = vy_[from], vz_[to] = vz_[from];
+        age_[to] = age_[from], lifetime_[to] = lifetime_[from];
+        emitted_[to] = emitted_[from];
+        ++to;
+    }
+    for (auto* field : {&px_, &py_, &pz_, &vx_, &vy_, &vz_, &age_, &lifetime_}) field->resize(to);
+    emitted_.resize(to);
+    head_ = 0;
 }
 
 void ParticleEffect::Play() {
@@ -62,31 +100,37 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop(bool clear) {
     playing_ = emitting_ = false;
-    if (clear) particles_.clear();
+    if (clear) Clear();
 }
 
 void ParticleEffect::Simulate(float dt) {
     if (dt < 0) dt = 0;
-    // All move in place; then the ones that reached the end of their life go, the rest keeping
-    // their order. Those are nearly always the oldest, at the front, so they go in one move.
+    // All age and move; those that reached the end of their life go, the rest keeping their
+    // order. Those are nearly always the oldest, at the front, so they go in one move. (One that
+    // ends is moved too, as it is dropped before anyone sees it.)
     const float fall = gravity * dt;
+    const std::size_t n = age_.size();
+    float* age = age_.data();
+    const float* life = lifetime_.data();
+    for (std::size_t i = head_; i < n; ++i) age[i] += dt;
     std::size_t ended = 0, endedInFront = 0;
-    for (std::size_t i = 0, n = particles_.size(); i < n; ++i) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            if (ended++ == i) ++endedInFront;
-            continue;
-        }
-        p.velocity.y -= fall;
-        p.position += p.velocity * dt;
+    for (std::size_t i = head_; i < n; ++i)
+        if (age[i] >= life[i] && ended++ == i - head_) ++endedInFront;
+    float *x = px_.data(), *y = py_.data(), *z = pz_.data();
+    float *vx = vx_.data(), *vy = vy_.data();
+    const float* vz = vz_.data();
+    for (std::size_t i = head_; i < n; ++i) {
+        vy[i] -= fall;
+        x[i] += vx[i] * dt;
+        y[i] += vy[i] * dt;
+        z[i] += vz[i] * dt;
     }
     if (ended == endedInFront) {
-        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(ended));
+        if (ended > 0) DropFront(ended);
     } else {
-        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+        DropEnded();
     }
-    agedLooksStale_ = !particles_.empty();
+    viewStale_ = viewStale_ || Count() > 0 || ended > 0;
 
     if (emitting_) {
         float before = cycleTime_;
@@ -106,22 +150,28 @@ void ParticleEffect::Simulate(float dt) {
             }
         }
     }
-    if (!emitting_ && particles_.empty() && playing_) playing_ = false;
+    if (!emitting_ && Count() == 0 && playing_) playing_ = false;
 }
 
 const std::vector<Particle>& ParticleEffect::Particles() const {
-    if (agedLooksStale_) {
-        agedLooksStale_ = false;
-        for (Particle& p : particles_) {
-            // One not yet stepped keeps the looks it was emitted with.
-            if (!(p.age > 0)) continue;
-            float life = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-            p.size = p.emittedSize * Lerp(1, endSizeScale, life);
-            p.color = p.emittedColor;
-            if (fadeOut) p.color.a = p.emittedColor.a * (1 - life);
-        }
+    if (!viewStale_) return view_;
+    viewStale_ = false;
+    view_.resize(Count());
+    for (std::size_t i = head_, k = 0; i < age_.size(); ++i, ++k) {
+        Particle& p = view_[k];
+        p.position = {px_[i], py_[i], pz_[i]};
+        p.velocity = {vx_[i], vy_[i], vz_[i]};
+        p.age = age_[i];
+        p.lifetime = lifetime_[i];
+        p.emittedColor = p.color = emitted_[i].color;
+        p.emittedSize = p.size = emitted_[i].size;
+        // One not yet stepped keeps the looks it was emitted with.
+        if (!(p.age > 0)) continue;
+        float lived = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
+        p.size = p.emittedSize * Lerp(1, endSizeScale, lived);
+        if (fadeOut) p.color.a = p.emittedColor.a * (1 - lived);
     }
-    return particles_;
+    return view_;
 }
 
 void ParticleEffect::OnEnable() {

@@ -72,8 +72,23 @@ private:
     float NextFloat();  // 0..1
     Vector3 RandomDirection();
 
-    mutable std::vector<Particle> particles_;
-    mutable bool agedLooksStale_ = false;  // stepped since sizes and colours were worked out
+    // The particles, one array per field a step changes, so a step is a few straight loops.
+    // Entries before `head_` have ended and wait to be dropped (the oldest end first, so they
+    // leave from the front; the arrays close up once such entries are many).
+    struct Emitted {
+        Color color;  // the effect's start colour and size when it was emitted
+        float size = 0;
+    };
+    std::vector<float> px_, py_, pz_, vx_, vy_, vz_, age_, lifetime_;
+    std::vector<Emitted> emitted_;
+    std::size_t head_ = 0;
+    std::size_t Count() const { return age_.size() - head_; }
+    void Clear();
+    void DropFront(std::size_t count);
+    void DropEnded();
+
+    mutable std::vector<Particle> view_;  // what Particles() answers, made when asked
+    mutable bool viewStale_ = false;
     bool playing_ = false, emitting_ = false;
     float cycleTime_ = 0, rateCarry_ = 0;
     std::uint32_t rng_ = 0;
