@@ -7,6 +7,31 @@
 
 namespace pelorin {
 
+namespace {
+
+// The step's two loops, kept apart from the effect so the compiler sees that the arrays do not
+// overlap and works on several particles at once. Answers how many have reached their end.
+std::size_t Age(float* __restrict age, const float* __restrict lifetime, std::size_t count, float dt) {
+    std::size_t ended = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        age[i] += dt;
+        ended += age[i] >= lifetime[i] ? 1 : 0;
+    }
+    return ended;
+}
+
+void Move(float* __restrict x, float* __restrict y, float* __restrict z, const float* __restrict vx,
+          float* __restrict vy, const float* __restrict vz, std::size_t count, float dt, float fall) {
+    for (std::size_t i = 0; i < count; ++i) {
+        vy[i] -= fall;
+        x[i] += vx[i] * dt;
+        y[i] += vy[i] * dt;
+        z[i] += vz[i] * dt;
+    }
+}
+
+}  // namespace
+
 float ParticleEffect::NextFloat() {
     if (!seeded_) {
         rng_ = seed ? seed : 0x9e3779b9u;
@@ -108,23 +133,12 @@ void ParticleEffect::Simulate(float dt) {
     // All age and move; those that reached the end of their life go, the rest keeping their
     // order. Those are nearly always the oldest, at the front, so they go in one move. (One that
     // ends is moved too, as it is dropped before anyone sees it.)
-    const float fall = gravity * dt;
-    const std::size_t n = age_.size();
-    float* age = age_.data();
-    const float* life = lifetime_.data();
-    for (std::size_t i = head_; i < n; ++i) age[i] += dt;
-    std::size_t ended = 0, endedInFront = 0;
-    for (std::size_t i = head_; i < n; ++i)
-        if (age[i] >= life[i] && ended++ == i - head_) ++endedInFront;
-    float *x = px_.data(), *y = py_.data(), *z = pz_.data();
-    float *vx = vx_.data(), *vy = vy_.data();
-    const float* vz = vz_.data();
-    for (std::size_t i = head_; i < n; ++i) {
-        vy[i] -= fall;
-        x[i] += vx[i] * dt;
-        y[i] += vy[i] * dt;
-        z[i] += vz[i] * dt;
-    }
+    const std::size_t from = head_, count = age_.size() - head_;
+    std::size_t ended = Age(age_.data() + from, lifetime_.data() + from, count, dt);
+    std::size_t endedInFront = 0;
+    while (endedInFront < ended && age_[from + endedInFront] >= lifetime_[from + endedInFront]) ++endedInFront;
+    Move(px_.data() + from, py_.data() + from, pz_.data() + from, vx_.data() + from, vy_.data() + from,
+         vz_.data() + from, count, dt, gravity * dt);
     if (ended == endedInFront) {
         if (ended > 0) DropFront(ended);
     } else {
