@@ -39,6 +39,9 @@ int WatchPage(void*, SDL_Event* event) {
         loop->leaving = true;
     }
     loop->host->HandleEvent(gone);
+    // The pause folds the journal into the save file in the background; the copy below must
+    // find it folded.
+    loop->engine->GetServices().preferences->Save();
     // The page copies the save directory to IndexedDB (pre.js): now, not at its timer's next tick.
     EM_ASM({ if (Module.pelorinFlushSave) Module.pelorinFlushSave(); });
     return 1;

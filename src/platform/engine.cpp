@@ -429,7 +429,7 @@ void Engine::SendApplicationPause(bool paused) {
     auto list = behaviours_;
     for (Component* c : list)
         if (c->awakened_ && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
-    if (paused) services_.preferences->Save();
+    if (paused) services_.preferences->SaveSoon();
 }
 
 void Engine::SendApplicationQuit() {

@@ -18,8 +18,11 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
-    // Makes everything written so far durable (the game calls it when it pauses or quits).
+    // Makes everything written so far durable (the game calls it when it quits).
     virtual void Save() {}
+    // The same, but without holding up the caller for the disk: it is done shortly after (the
+    // game calls it when it pauses, which may come several times a minute).
+    virtual void SaveSoon() { Save(); }
 
     // Writes made while a Transaction lives are committed together when it ends: a process killed
     // in between finds either all of them or none. Scopes nest; an inner one folds into the

@@ -270,6 +270,10 @@ struct SqlitePreferences::Impl {
 
     void Committed() {
         if (++commitsSinceCheckpoint < kCommitsPerCheckpoint) return;
+        AskForCheckpoint();
+    }
+
+    void AskForCheckpoint() {
         commitsSinceCheckpoint = 0;
         {
             std::lock_guard lock(mutex);
@@ -477,8 +481,10 @@ void SqlitePreferences::CommitTransaction() {
     if (!impl_->Commit()) known_.clear();
 }
 
+void SqlitePreferences::SaveSoon() { impl_->AskForCheckpoint(); }
+
 void SqlitePreferences::Save() {
-    // Called on pause and quit: fold the journal into the main file so the save stands alone.
+    // Called on quit: fold the journal into the main file so the save stands alone.
     std::lock_guard one(impl_->checkpointMutex);
     sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     impl_->commitsSinceCheckpoint = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The preferences store on disk: one SQLite file, WAL journal, synchronous=NORMAL, one prepared
 // statement per operation. Automatic checkpoints are off on the game's connection (they would
-// stall a frame); a worker thread checkpoints in the background, and Save() checkpoints when the
-// game pauses or quits.
+// stall a frame); a worker thread checkpoints in the background, also when the game pauses, and
+// Save() checkpoints at once when the game quits.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +32,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
+    // Every write is in the journal already, which a process killed now keeps; folding it into
+    // the main file (and waiting for the disk) is left to the worker thread.
+    void SaveSoon() override;
 
     const std::string& Path() const { return path_; }
 

@@ -285,6 +285,27 @@ TEST(SqlitePreferences, SaveFoldsTheJournalIntoTheMainFile) {
     EXPECT_EQ(PeekText(dir / "after.db", "last online"), "03/04/2026 10:00:00");
 }
 
+// The pause's save: the caller is not held up, the value is in the journal at once (a second
+// connection reads it), and the worker folds it into the main file shortly after.
+TEST(SqlitePreferences, SaveSoonFoldsTheJournalInTheBackground) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    p->SetString("last online", "03/04/2026 10:00:00");
+    p->SaveSoon();
+    auto reopened = SqlitePreferences::Open(path.string());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetString("last online"), "03/04/2026 10:00:00");
+    bool folded = false;
+    for (int tries = 0; tries < 500 && !folded; ++tries) {
+        fs::copy_file(path, dir / "copy.db", fs::copy_options::overwrite_existing);
+        folded = PeekText(dir / "copy.db", "last online") == "03/04/2026 10:00:00";
+        if (!folded) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(folded) << "the main file alone never had the value";
+}
+
 TEST(SqlitePreferences, WorkerCheckpointsInTheBackground) {
     TempDir dir;
     fs::path path = dir / "prefs.db";
