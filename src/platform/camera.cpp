@@ -8,8 +8,13 @@ namespace pelorin {
 
 Camera* Camera::Main() {
     Engine& e = Engine::Current();
-    for (SceneObject* o : e.FindObjectsWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
+    // The first object tagged as the main camera whose (first) camera is on. Walking the
+    // cameras rather than every object finds the same one: they come in the objects' order.
+    static const std::string kMain = "MainCamera";
+    for (Camera* c : e.FindObjectsOfType<Camera>()) {
+        if (!c->GetObject().CompareTag(kMain)) continue;
+        if (auto* first = c->GetObject().GetComponent<Camera>(); first && first->IsActiveAndEnabled()) return first;
+    }
     return e.FindObjectOfType<Camera>();
 }
 

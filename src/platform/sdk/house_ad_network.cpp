@@ -34,6 +34,7 @@ struct HouseAdNetwork::Core {
     std::vector<std::shared_ptr<HouseAd>> ticking;  // room for a tick's list of live ads
     Ref<SdkStage> stage;
     int ticker = 0;
+    int busy = 0;  // ads loading or on show: the others have nothing to do on a tick
 
     void EnsureTicker(const std::shared_ptr<Core>& self);
     void Tick(double dt);
@@ -44,8 +45,13 @@ namespace {
 class HouseAd : public Ad, public std::enable_shared_from_this<HouseAd> {
 public:
     HouseAd(AdFormat format, std::weak_ptr<HouseAdNetwork::Core> core) : Ad(format), core_(std::move(core)) {}
+    ~HouseAd() override {
+        if (!busy_) return;
+        if (auto core = core_.lock()) --core->busy;
+    }
 
     void Load() override {
+        BusyWatch watch(*this);
         if (released_ || loading_ || loaded_ || showing_) return;
         auto core = core_.lock();
         if (!core) return;
@@ -56,6 +62,7 @@ public:
     bool IsLoaded() const override { return loaded_; }
 
     void Show() override {
+        BusyWatch watch(*this);
         if (released_) return;
         if (!IsFullScreen()) {
             auto core = core_.lock();
@@ -104,6 +111,7 @@ public:
     }
 
     void Release() override {
+        BusyWatch watch(*this);
         released_ = true;
         OnLoaded = nullptr;
         OnFailedToLoad = nullptr;
@@ -119,6 +127,7 @@ public:
     }
 
     void Tick(double dt, HouseAdNetwork::Core& core) {
+        BusyWatch watch(*this);
         if (loading_) {
             loadLeft_ -= dt;
             if (loadLeft_ <= 0) {
@@ -146,6 +155,7 @@ public:
 
     // The player's Close: the card goes, the close is reported and the app resumes.
     void EndCard() {
+        BusyWatch watch(*this);
         if (!showing_) return;
         showing_ = false;
         if (SdkStage* stage = SdkStage::Find()) stage->CloseModal();
@@ -155,6 +165,23 @@ public:
     }
 
 private:
+    // Keeps the network's count of busy ads as a call changes this one's state, whichever way
+    // the call returns. A handler the call runs may let go of the ad's last owner: it is kept
+    // until the count is right, and one no longer owned (being destroyed) is left to its
+    // destructor.
+    struct BusyWatch {
+        HouseAd& ad;
+        std::shared_ptr<HouseAd> keep;
+        explicit BusyWatch(HouseAd& a) : ad(a), keep(a.weak_from_this().lock()) {}
+        ~BusyWatch() {
+            if (!keep) return;
+            bool now = ad.loading_ || ad.showing_;
+            if (now == ad.busy_) return;
+            ad.busy_ = now;
+            if (auto core = ad.core_.lock()) core->busy += now ? 1 : -1;
+        }
+    };
+
     void RefreshCard() {
         SdkStage* stage = SdkStage::Find();
         if (!stage || !showing_) return;
@@ -180,7 +207,7 @@ private:
 
     std::weak_ptr<HouseAdNetwork::Core> core_;
     bool released_ = false, loading_ = false, loaded_ = false, showing_ = false, bannerUp_ = false;
-    bool rewardGiven_ = false;
+    bool rewardGiven_ = false, busy_ = false;
     double loadLeft_ = 0, watched_ = 0;
 };
 
@@ -198,6 +225,7 @@ void HouseAdNetwork::Core::EnsureTicker(const std::shared_ptr<Core>& self) {
 }
 
 void HouseAdNetwork::Core::Tick(double dt) {
+    if (busy == 0) return;
     // The ads alive now are all ticked, even one whose owner lets go of it during another's
     // tick; the list's room is kept for the next frame.
     std::vector<std::shared_ptr<HouseAd>> live = std::move(ticking);
@@ -222,6 +250,7 @@ HouseAdNetwork::~HouseAdNetwork() {
 
 std::shared_ptr<Ad> HouseAdNetwork::Create(AdFormat format, const std::string& unitId) {
     auto ad = std::make_shared<HouseAd>(format, core_);
+    std::erase_if(core_->ads, [](const std::weak_ptr<HouseAd>& w) { return w.expired(); });
     core_->ads.push_back(ad);
     return ad;
 }
