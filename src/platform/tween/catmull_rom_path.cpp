@@ -75,16 +75,18 @@ float CatmullRomPath::ParameterAt(float fraction, std::size_t& hint) const {
     float total = Length();
     if (total <= 0) return fraction * static_cast<float>(SegmentCount());
     float target = fraction * total;
-    // Sample k-1 <= target < k. A tween walks the path a little each frame, so the sample found
-    // last time, or the next one, nearly always holds it; the search is for the rest.
+    // Sample k-1 <= target < k. A tween walks the path a little each frame (a few samples at
+    // most, when time runs fast), so one of the samples after the one found last time nearly
+    // always holds it; the search is for the rest.
     std::size_t k = 0;
     auto holds = [&](std::size_t at) {
         return at > 0 && at < lengths_.size() && lengths_[at - 1] <= target && target < lengths_[at];
     };
-    if (holds(hint)) {
-        k = hint;
-    } else if (holds(hint + 1)) {
-        k = hint + 1;
+    constexpr std::size_t kNearby = 8;
+    std::size_t at = hint;
+    while (at < hint + kNearby && !holds(at)) ++at;
+    if (at < hint + kNearby) {
+        k = at;
     } else {
         auto it = std::upper_bound(lengths_.begin(), lengths_.end(), target);
         if (it == lengths_.end()) return static_cast<float>(SegmentCount());
