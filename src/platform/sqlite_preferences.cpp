@@ -85,6 +85,7 @@ struct SqlitePreferences::Impl {
     bool checkpointWanted = false;
     bool stopping = false;
     int commitsSinceCheckpoint = 0;
+    int journalFrames = 0;  // pages in the journal after the last commit
     std::string path;
 
     ~Impl() {
@@ -149,6 +150,14 @@ struct SqlitePreferences::Impl {
         // of play that could not be kept.
         if (!Exec("BEGIN IMMEDIATE")) return Fail(why, busy);
         Exec("ROLLBACK");
+        // Told after every commit (automatic checkpoints, which would use it, are off).
+        sqlite3_wal_hook(
+            db,
+            [](void* self, sqlite3*, const char*, int frames) {
+                static_cast<Impl*>(self)->journalFrames = frames;
+                return SQLITE_OK;
+            },
+            this);
         return true;
     }
 
@@ -481,7 +490,14 @@ void SqlitePreferences::CommitTransaction() {
     if (!impl_->Commit()) known_.clear();
 }
 
-void SqlitePreferences::SaveSoon() { impl_->AskForCheckpoint(); }
+int SqlitePreferences::JournalPages() const { return impl_->journalFrames; }
+
+void SqlitePreferences::SaveSoon() {
+    if (impl_->journalFrames >= kPagesToFoldAtOnce)
+        Save();
+    else
+        impl_->AskForCheckpoint();
+}
 
 void SqlitePreferences::Save() {
     // Called on quit: fold the journal into the main file so the save stands alone.

@@ -33,10 +33,17 @@ public:
     void DeleteAll() override;
     void Save() override;
     // Every write is in the journal already, which a process killed now keeps; folding it into
-    // the main file (and waiting for the disk) is left to the worker thread.
+    // the main file (and waiting for the disk) is left to the worker thread. The worker folds
+    // while the game goes on writing, so a game writing without rest (a fast headless run) can
+    // outpace it, and only a fold with no write beside it lets the journal start over: a long
+    // journal is folded at once.
     void SaveSoon() override;
 
     const std::string& Path() const { return path_; }
+    // Pages in the journal as of the last commit (it starts over once folded in with no write
+    // beside the fold). A pause folds a journal of kPagesToFoldAtOnce or more at once.
+    int JournalPages() const;
+    static constexpr int kPagesToFoldAtOnce = 1000;
 
     struct Impl;
 

@@ -306,6 +306,21 @@ TEST(SqlitePreferences, SaveSoonFoldsTheJournalInTheBackground) {
     EXPECT_TRUE(folded) << "the main file alone never had the value";
 }
 
+// A journal the worker could not keep short (writes without rest) is folded in at once.
+TEST(SqlitePreferences, SaveSoonFoldsALongJournalAtOnce) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 20000 && p->JournalPages() < SqlitePreferences::kPagesToFoldAtOnce; ++i)
+        p->SetInt("speed up", i);
+    ASSERT_GE(p->JournalPages(), SqlitePreferences::kPagesToFoldAtOnce);
+    p->SetString("last online", "03/04/2026 10:00:00");
+    p->SaveSoon();
+    fs::copy_file(path, dir / "copy.db");
+    EXPECT_EQ(PeekText(dir / "copy.db", "last online"), "03/04/2026 10:00:00");
+}
+
 TEST(SqlitePreferences, WorkerCheckpointsInTheBackground) {
     TempDir dir;
     fs::path path = dir / "prefs.db";
