@@ -54,7 +54,9 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
     float z = runner.GetTransform().Position().z;
     // Far enough ahead to turn in time with the slowest easing of the roll.
     float horizon = z + runner.speed * 1.6f + 6.0f;
-    std::vector<std::pair<const Collider*, Bounds>> ahead;
+    // Asked every frame of a run: the list's room is kept.
+    thread_local std::vector<std::pair<const Collider*, Bounds>> ahead;
+    ahead.clear();
     for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
         if (!IsObstacle(c->GetObject())) continue;
         Bounds b = c->WorldBounds();
@@ -65,15 +67,16 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
     std::sort(ahead.begin(), ahead.end(), [](const auto& a, const auto& b) { return a.second.min.z < b.second.min.z; });
     // The next two rows: obstacles that start within two units of a row's first one.
     using Row = std::array<bool, kBins>;
-    std::vector<Row> rows;
+    Row rows[2];
+    std::size_t rowCount = 0;
     float rowStart = -std::numeric_limits<float>::infinity();
     for (const auto& [c, b] : ahead) {
         if (b.min.z > rowStart + 2.0f) {
-            if (rows.size() == 2) break;
-            rows.push_back(Row{});
+            if (rowCount == 2) break;
+            rows[rowCount++] = Row{};
             rowStart = b.min.z;
         }
-        Row& blocked = rows.back();
+        Row& blocked = rows[rowCount - 1];
         Collider::Shape shape = c->WorldShape();
         float rowZ = std::clamp(z, b.min.z, b.max.z);
         for (int i = 0; i < kBins; ++i) {
@@ -92,12 +95,12 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
         return kBins;
     };
     int own = wrap(static_cast<int>(std::lround(Mathf::Repeat(planeAngle, 360.0f) / (360.0f / kBins))));
-    if (roomy(rows[0], own) && (rows.size() < 2 || roomy(rows[1], own))) return planeAngle;
+    if (roomy(rows[0], own) && (rowCount < 2 || roomy(rows[1], own))) return planeAngle;
     int best = own, bestCost = std::numeric_limits<int>::max();
     for (int offset = -kBins / 2; offset < kBins / 2; ++offset) {
         int c = wrap(own + offset);
         if (!roomy(rows[0], c)) continue;
-        int cost = 2 * std::abs(offset) + (rows.size() > 1 ? nearestRoom(rows[1], c) : 0);
+        int cost = 2 * std::abs(offset) + (rowCount > 1 ? nearestRoom(rows[1], c) : 0);
         if (cost < bestCost) {
             bestCost = cost;
             best = c;

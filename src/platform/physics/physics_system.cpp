@@ -48,8 +48,7 @@ void PhysicsSystem::Step() {
         Collider* c = ref.Get();
         if (!c->IsActiveAndEnabled()) continue;
         Collider::Shape shape = c->WorldShape();
-        Bounds b = std::visit([](const auto& s) { return s.WorldBounds(); }, shape);
-        live.push_back({c, shape, b});
+        live.push_back({c, shape, c->WorldBounds()});
     }
 
     // Sweep along the axis the colliders spread furthest on (z in the tunnel).

@@ -8,6 +8,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
     Shape WorldShape() const override;
+    Bounds WorldBounds() const override;
 
 private:
     // The ball last worked out and what it came from (the tunnel's coins stand still while the
@@ -17,6 +18,7 @@ private:
         Quaternion rotation;
         float radius = 0;
         Sphere ball;
+        Bounds bounds;
     };
     mutable Made made_;
     mutable bool madeOnce_ = false;
