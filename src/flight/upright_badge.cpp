@@ -1,7 +1,6 @@
 #include "flight/upright_badge.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/records/item_node_data.h"
 #include "flight/base_plane_moving.h"
@@ -29,15 +28,7 @@ void UprightBadge::LateUpdate() {
     }
     const Transform& body = plane->GetTransform();
     Transform& badge = GetTransform();
-    const Transform* parent = badge.Parent();
-    auto same = [](const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (!parent || parent != turnedUnder_ || !same(parent->Rotation(), parentTurn_) ||
-        !same(badge.LocalRotation(), ownTurn_)) {
-        badge.SetRotation(Quaternion::Identity());
-        turnedUnder_ = parent;
-        if (parent) parentTurn_ = parent->Rotation();
-        ownTurn_ = badge.LocalRotation();
-    }
+    badge.SetRotation(Quaternion::Identity());
     badge.SetPosition(body.Position() + _Offset * body.LocalScale().x);
 }
 

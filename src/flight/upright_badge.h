@@ -28,10 +28,6 @@ public:
 
 private:
     int shownLevel_ = -1;
-    // The turn last undone and what it gave: on a straight stretch the plane keeps its heading
-    // and the badge's own rotation is the same as the frame before.
-    const Transform* turnedUnder_ = nullptr;
-    Quaternion parentTurn_, ownTurn_;
 };
 
 }  // namespace pelorin

@@ -23,14 +23,9 @@ Collider::Shape BoxCollider::WorldShape() const {
     b.axes[1] = q * Vector3::Up();
     b.axes[2] = q * Vector3::Forward();
     b.half = {std::abs(size.x * s.x) / 2, std::abs(size.y * s.y) / 2, std::abs(size.z * s.z) / 2};
-    made_ = {p, s, center, size, q, b, b.WorldBounds()};
+    made_ = {p, s, center, size, q, b};
     madeOnce_ = true;
     return b;
-}
-
-Bounds BoxCollider::WorldBounds() const {
-    WorldShape();
-    return made_.bounds;
 }
 
 }  // namespace pelorin

@@ -9,7 +9,6 @@ class BoxCollider : public Collider {
 public:
     Vector3 size{1, 1, 1};  // before the transform's scale
     Shape WorldShape() const override;
-    Bounds WorldBounds() const override;
 
 private:
     // The box last worked out and what it came from: the physics step and the challenge bot ask
@@ -18,7 +17,6 @@ private:
         Vector3 position, scale, center, size;
         Quaternion rotation;
         OrientedBox box;
-        Bounds bounds;
     };
     mutable Made made_;
     mutable bool madeOnce_ = false;

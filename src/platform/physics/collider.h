@@ -17,7 +17,7 @@ public:
 
     using Shape = std::variant<Sphere, OrientedBox>;
     virtual Shape WorldShape() const = 0;
-    virtual Bounds WorldBounds() const;
+    Bounds WorldBounds() const;
     bool Overlaps(const Collider& other) const;
 
     void OnEnable() override;

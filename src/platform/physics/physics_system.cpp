@@ -48,7 +48,8 @@ void PhysicsSystem::Step() {
         Collider* c = ref.Get();
         if (!c->IsActiveAndEnabled()) continue;
         Collider::Shape shape = c->WorldShape();
-        live.push_back({c, shape, c->WorldBounds()});
+        Bounds b = std::visit([](const auto& s) { return s.WorldBounds(); }, shape);
+        live.push_back({c, shape, b});
     }
 
     // Sweep along the axis the colliders spread furthest on (z in the tunnel).

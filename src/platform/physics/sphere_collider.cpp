@@ -20,14 +20,9 @@ Collider::Shape SphereCollider::WorldShape() const {
         return made_.ball;
     float k = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
     Sphere ball{t.TransformPoint(center), std::abs(radius) * k};
-    made_ = {p, s, center, q, radius, ball, ball.WorldBounds()};
+    made_ = {p, s, center, q, radius, ball};
     madeOnce_ = true;
     return ball;
-}
-
-Bounds SphereCollider::WorldBounds() const {
-    WorldShape();
-    return made_.bounds;
 }
 
 }  // namespace pelorin

@@ -8,7 +8,6 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
     Shape WorldShape() const override;
-    Bounds WorldBounds() const override;
 
 private:
     // The ball last worked out and what it came from (the tunnel's coins stand still while the
@@ -18,7 +17,6 @@ private:
         Quaternion rotation;
         float radius = 0;
         Sphere ball;
-        Bounds bounds;
     };
     mutable Made made_;
     mutable bool madeOnce_ = false;
