@@ -16,7 +16,7 @@ std::string UprightBadge::SpriteForLevel(int level) {
     return name;
 }
 
-void UprightBadge::LateUpdate() {
+void UprightBadge::OnWillRender() {
     const BasePlaneMoving* plane = _Plane.Get();
     SpriteRenderer* renderer = _Renderer.Get();
     if (!plane || !renderer) return;

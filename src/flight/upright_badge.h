@@ -23,8 +23,8 @@ public:
     // "badge_07" for level 7; empty for no level.
     static std::string SpriteForLevel(int level);
 
-    // After the tweens have moved and turned the plane for this frame.
-    void LateUpdate() override;
+    // When the frame is drawn, the plane having moved and turned for it.
+    void OnWillRender() override;
 
 private:
     int shownLevel_ = -1;

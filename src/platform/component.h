@@ -56,6 +56,9 @@ public:
     virtual void Update() { unusedPhases_ |= kPhaseUpdate; }
     virtual void LateUpdate() { unusedPhases_ |= kPhaseLateUpdate; }
     virtual void FixedUpdate() { unusedPhases_ |= kPhaseFixedUpdate; }
+    // Just before a frame is drawn, and only then: for work that matters to the picture alone,
+    // which a run that draws nothing (headless) never does.
+    virtual void OnWillRender() { unusedPhases_ |= kPhaseWillRender; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -77,7 +80,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool startQueued_ = false;
     bool destroyRequested_ = false;
-    static constexpr std::uint8_t kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4;
+    static constexpr std::uint8_t kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4,
+                                  kPhaseWillRender = 8;
     std::uint8_t unusedPhases_ = 0;
     std::uint8_t listedPhases_ = 0;  // the phase lists this component is in
     std::uint64_t order_ = 0;  // of creation, which the frame's phases follow

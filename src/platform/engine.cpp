@@ -138,7 +138,8 @@ void Engine::DisableComponent(Component& c) {
 void Engine::List(Component& c) {
     for (auto [list, phase] : {std::pair{&updates_, Component::kPhaseUpdate},
                                std::pair{&lateUpdates_, Component::kPhaseLateUpdate},
-                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate}}) {
+                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate},
+                               std::pair{&willRenders_, Component::kPhaseWillRender}}) {
         if ((c.listedPhases_ | c.unusedPhases_) & phase) continue;
         auto at = std::lower_bound(list->begin(), list->end(), c.order_,
                                    [](const Component* a, std::uint64_t order) { return a->order_ < order; });
@@ -152,7 +153,8 @@ void Engine::List(Component& c) {
 void Engine::Unlist(Component& c) {
     for (auto [list, phase] : {std::pair{&updates_, Component::kPhaseUpdate},
                                std::pair{&lateUpdates_, Component::kPhaseLateUpdate},
-                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate}}) {
+                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate},
+                               std::pair{&willRenders_, Component::kPhaseWillRender}}) {
         if (!(c.listedPhases_ & phase)) continue;
         auto at = std::lower_bound(list->begin(), list->end(), c.order_,
                                    [](const Component* a, std::uint64_t order) { return a->order_ < order; });
@@ -290,7 +292,7 @@ void Engine::CollectGarbage() {
     garbage_ = false;
     auto dead = [](Component* c) { return c->IsDestroyed(); };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) std::erase_if(*list, dead);
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_, &willRenders_}) std::erase_if(*list, dead);
     for (auto& index : typeIndexes_)
         if (index) std::erase_if(index->entries, [](const TypeIndex::Entry& e) { return e.component->IsDestroyed(); });
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
@@ -422,6 +424,15 @@ void Engine::Tick(double dt) {
     Sweep();
     CollectGarbage();
     RunSystems(EnginePhase::Render);
+}
+
+void Engine::PrepareToDraw() {
+    // A picture may be taken from inside another phase: that phase's walk carries on after.
+    std::vector<Component*>* walking = walking_;
+    const std::ptrdiff_t cursor = cursor_;
+    RunPhase(willRenders_, Component::kPhaseWillRender, [](Component& c) { c.OnWillRender(); });
+    walking_ = walking;
+    cursor_ = cursor;
 }
 
 void Engine::SendApplicationPause(bool paused) {

@@ -36,6 +36,8 @@ public:
     static bool HasCurrent();
 
     void Tick(double dt);
+    // Called by whoever draws, before drawing a frame: components' OnWillRender.
+    void PrepareToDraw();
 
     // Objects.
     SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -199,7 +201,7 @@ private:
     std::vector<Component*> behaviours_;
     // Per phase, the started, enabled components on active objects, in order of creation, less
     // those whose type turned out to have no such step.
-    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
+    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_, willRenders_;
     // The list a phase is walking and where it is, so changes made by a step keep the walk's
     // place (signed: a step may remove the first entry).
     std::vector<Component*>* walking_ = nullptr;

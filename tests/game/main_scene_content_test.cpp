@@ -42,6 +42,7 @@ bool OnScreen(Vector3 p) { return p.x >= -kHalfWidth && p.x <= kHalfWidth && p.y
 // Every picture shown now exists in the art folder and stands on the screen.
 void ExpectVisibleThingsMakeSense(Engine& engine, const std::string& when) {
     SCOPED_TRACE(when);
+    engine.PrepareToDraw();  // as the frame would be drawn now
     const Resources& resources = engine.GetServices().resources;
     auto exists = [&](const std::string& sprite) { return !sprite.empty() && resources.Exists("art/" + sprite + ".svg"); };
     const Rect screen{0, 0, 720, 1280};
@@ -113,8 +114,10 @@ TEST(MainSceneContent, AFlyingPlaneTurnsWithTheTrackButItsLevelBadgeStaysUpright
     const UprightBadge& badge = *badges[0];
     const Transform& plane = badge._Plane->GetTransform();
     bool turnedRound = false;
+    Engine& engine = game.World().GetEngine();
     for (int frame = 0; frame < 60 * 20; frame += 7) {
         game.World().Step(7);
+        engine.PrepareToDraw();  // the badge is set right for the picture, as it is drawn
         EXPECT_EQ(badge._Renderer->sprite, "badge_06");
         // The plane faces down the right side of the track at some point; a 6 must not read 9.
         turnedRound = turnedRound || plane.Up().y < -0.9f;
@@ -130,6 +133,7 @@ TEST(MainSceneContent, AFlyingPlaneTurnsWithTheTrackButItsLevelBadgeStaysUpright
     BasePlaneMoving& copy = *badge._Plane.Get();
     copy.SetItemData(GameCatalogue::GetTables().planes->GetDataItemWithLevel(3), "plane_fly_03");
     game.World().Step();
+    engine.PrepareToDraw();
     EXPECT_EQ(badge._Renderer->sprite, "badge_03");
 }
 

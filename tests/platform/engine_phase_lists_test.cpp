@@ -137,5 +137,42 @@ TEST_F(EnginePhaseLists, AStartThatTurnsAnotherOffKeepsItOutOfThePhases) {
     EXPECT_EQ(Frame(), (Lines{"a", "b", "a.late", "b.late"}));
 }
 
+// Work for the picture alone runs when a frame is drawn, never in a frame that is only played:
+// for the components switched on, in order of creation, a picture taken from inside a step
+// leaving that step's walk as it was.
+struct Picture : Component {
+    std::string name;
+    Lines* log = nullptr;
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+    void OnWillRender() override { log->push_back(name + ".draw"); }
+};
+
+TEST_F(EnginePhaseLists, WillRenderRunsOnlyWhenAFrameIsDrawn) {
+    auto picture = [&](const std::string& name) -> Picture& {
+        auto& p = SceneObject::Create(name)->AddComponent<Picture>();
+        p.name = name;
+        p.log = &log;
+        return p;
+    };
+    Picture& a = picture("a");
+    Picture& b = picture("b");
+    picture("c");
+    EXPECT_TRUE(Frame().empty()) << "played, not drawn";
+    b.SetEnabled(false);
+    log.clear();
+    world.GetEngine().PrepareToDraw();
+    EXPECT_EQ(log, (Lines{"a.draw", "c.draw"}));
+
+    // Drawn from a's step: b and c still take their steps of the frame afterwards.
+    b.SetEnabled(true);
+    Make("after");
+    world.Step();
+    a.onUpdate = [&] { world.GetEngine().PrepareToDraw(); };
+    EXPECT_EQ(Frame(), (Lines{"a.draw", "b.draw", "c.draw", "after", "after.late"}));
+}
+
 }  // namespace
 }  // namespace pelorin

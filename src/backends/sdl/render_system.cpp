@@ -75,6 +75,7 @@ void SdlRenderSystem::OnPhase(EnginePhase phase) {
 
 void SdlRenderSystem::DrawFrame() {
     if (!Attached()) return;
+    engine_.PrepareToDraw();
     const Screen& screen = engine_.GetServices().screen;
     int outW = target_.width, outH = target_.height;
     if (outW <= 0 || outH <= 0) SDL_GetRendererOutputSize(target_.renderers[0], &outW, &outH);
