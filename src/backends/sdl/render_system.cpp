@@ -8,6 +8,7 @@
 #include "backends/sdl/band_workers.h"
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/mesh_painter.h"
+#include "backends/sdl/pixel_blend.h"
 #include "backends/sdl/scene_drawables.h"
 #include "backends/sdl/sprite_cache.h"
 #include "backends/sdl/text_renderer.h"
@@ -31,6 +32,7 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     software_ = SDL_GetRendererInfo(target_.renderers[0], &info) == 0 && info.name &&
                 std::string(info.name) == "software";
     SDL_HasMMX();  // the blitters' look at the processor, made once before any band thread runs
+    blendDirect_ = software_ && target_.surface && PixelBlend::AgreesWithSdl();
     fonts_ = std::make_unique<FontLibrary>(dataDir);
     textures_ = std::make_unique<TextureSet>(target_.renderers);
     sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string(),
@@ -121,6 +123,11 @@ void SdlRenderSystem::DrawFrame() {
     textures_->EndFrame();
 }
 
+SDL_Surface* SdlRenderSystem::DirectPixels() const {
+    SDL_Surface* s = target_.surface;
+    return software_ && s && s->format->format == SDL_PIXELFORMAT_ARGB8888 && blendDirect_ ? s : nullptr;
+}
+
 void SdlRenderSystem::RedrawWhole() {
     if (Attached() && outW_ > 0 && outH_ > 0) Play(outW_, outH_);
 }
@@ -135,9 +142,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
         SDL_RenderClear(rs[0]);
         SDL_RenderFlush(rs[0]);  // before the other bands draw over it
     }
+    SDL_Surface* direct = DirectPixels();
     int bands = workers_ ? workers_->Bands() : 1;  // a renderer whose thread never started is left idle
     if (bands == 1) {
-        ops_.Play(rs[0], 0, picture, *textures_);
+        ops_.Play(rs[0], 0, picture, *textures_, direct);
         return;
     }
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
@@ -147,13 +155,14 @@ void SdlRenderSystem::Play(int outW, int outH) {
     workers_->Run([&](int band) {
         if (band >= static_cast<int>(first.size())) return;
         SDL_Rect rows{0, first[band], outW, end(band) - first[band]}, clip;
-        if (SDL_IntersectRect(&rows, &picture, &clip)) ops_.Play(rs[band], band, clip, *textures_);
+        if (SDL_IntersectRect(&rows, &picture, &clip)) ops_.Play(rs[band], band, clip, *textures_, direct);
     });
 }
 
 void SdlRenderSystem::PlayChanges() {
     auto& rs = target_.renderers;
     const int outH = target_.height;
+    SDL_Surface* direct = DirectPixels();
     int bands = workers_ ? workers_->Bands() : 1;
     // Cut where the work to redraw is halved, or as a whole frame is when an op SDL draws
     // differently clipped is among it (it must be cut at the same rows).
@@ -166,7 +175,7 @@ void SdlRenderSystem::PlayChanges() {
         for (std::size_t k = 0; k < changes_.Count(); ++k) {
             SDL_Rect clip;
             if (SDL_IntersectRect(&rows, &changes_.Rect(k), &clip))
-                ops_.PlayClipped(rs[band], band, clip, changes_.OpsOf(k), changes_.OpCount(k), *textures_);
+                ops_.PlayClipped(rs[band], band, clip, changes_.OpsOf(k), changes_.OpCount(k), *textures_, direct);
         }
     };
     if (bands == 1)

@@ -75,6 +75,8 @@ public:
 
 private:
     void Play(int outW, int outH);
+    // The picture drawn on, when plain blended copies may be drawn on it directly.
+    SDL_Surface* DirectPixels() const;
     void PlayChanges();
 
     Engine& engine_;
@@ -87,6 +89,7 @@ private:
     ChangedRegion changes_;
     std::vector<std::uint64_t> pictures_;
     bool software_ = false;
+    bool blendDirect_ = false;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureSet> textures_;
     std::unique_ptr<SpriteCache> sprites_;

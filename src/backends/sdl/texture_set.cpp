@@ -24,6 +24,7 @@ bool Opaque(SDL_Surface* s) {
 }  // namespace
 
 TextureSet::~TextureSet() {
+    for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels);
     for (auto& [first, others] : twins_) {
         SDL_DestroyTexture(first);
         for (SDL_Texture* t : others) SDL_DestroyTexture(t);
@@ -52,8 +53,21 @@ SDL_Texture* TextureSet::Make(SDL_Surface* s, bool forceBlend) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         made.push_back(t);
     }
-    SDL_FreeSurface(s);
-    return Keep(made);
+    SDL_Texture* first = Keep(made);
+    if (first && mode == SDL_BLENDMODE_BLEND)
+        KeepPixels(first, s);
+    else
+        SDL_FreeSurface(s);
+    return first;
+}
+
+void TextureSet::KeepPixels(SDL_Texture* texture, SDL_Surface* pixels) {
+    if (!pixels) return;
+    auto [it, added] = pixels_.emplace(texture, pixels);
+    if (!added) {
+        SDL_FreeSurface(it->second);
+        it->second = pixels;
+    }
 }
 
 SDL_Texture* TextureSet::Keep(const std::vector<SDL_Texture*>& made) {
@@ -79,6 +93,10 @@ void TextureSet::Destroy(SDL_Texture* texture) {
     for (SDL_Texture* t : it->second) SDL_DestroyTexture(t);
     twins_.erase(it);
     pictures_.erase(texture);
+    if (auto px = pixels_.find(texture); px != pixels_.end()) {
+        SDL_FreeSurface(px->second);
+        pixels_.erase(px);
+    }
     SDL_DestroyTexture(texture);
 }
 
@@ -97,6 +115,7 @@ SDL_Texture* TextureSet::Stretched(SDL_Texture* texture, const SDL_Rect& src, in
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     std::vector<SDL_Texture*> made;
+    SDL_Surface* pixels = nullptr;  // what the first renderer's copy holds, to blend from
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         SDL_Renderer* r = renderers_[i];
         SDL_Texture* from = On(texture, static_cast<int>(i));
@@ -113,13 +132,25 @@ SDL_Texture* TextureSet::Stretched(SDL_Texture* texture, const SDL_Rect& src, in
         SDL_SetTextureAlphaMod(from, 255);
         const bool copied = SDL_RenderCopy(r, from, &src, nullptr) == 0;
         SDL_RenderFlush(r);
+        if (copied && i == 0 && mode == SDL_BLENDMODE_BLEND) {
+            pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (pixels && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+                SDL_FreeSurface(pixels);
+                pixels = nullptr;
+            }
+        }
         SDL_SetTextureBlendMode(from, mode);
         SDL_SetRenderTarget(r, before);
         if (!copied) break;
         SDL_SetTextureBlendMode(t, mode);
     }
     SDL_Texture* first = Keep(made);
-    if (first) stretched_.emplace(texture, Stretch{texture, src, width, height, first, frame_});
+    if (first) {
+        stretched_.emplace(texture, Stretch{texture, src, width, height, first, frame_});
+        KeepPixels(first, pixels);
+    } else if (pixels) {
+        SDL_FreeSurface(pixels);
+    }
     return first;
 }
 
