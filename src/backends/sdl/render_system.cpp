@@ -103,6 +103,7 @@ void SdlRenderSystem::DrawFrame() {
     ++framesDrawn_;
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
+    if (workers_) workers_->WakeSoon();  // they wake while the frame is written down
     SceneDrawables scene = SceneDrawables::Collect(engine_);
     Camera* main = Camera::Main();
     Camera* perspective = main && !main->orthographic ? main : nullptr;
