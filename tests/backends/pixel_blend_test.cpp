@@ -57,18 +57,25 @@ TEST_F(PixelBlendVsSdl, BlendedCopiesMatchForEveryAlphaValueAndPixelUnder) {
         ASSERT_EQ(SDL_RenderCopy(renderer_, t, nullptr, nullptr), 0);
         SDL_RenderFlush(renderer_);
         SDL_DestroyTexture(t);
-        // Rows cut unevenly, so the pixels left over after the wide steps are tried too.
-        for (int y = 0; y < kSide; ++y) {
-            const int cut = (y * 37) % 64;
-            Uint32* row = under.data() + static_cast<std::size_t>(y) * kSide;
-            PixelBlend::Row(row, src + static_cast<std::size_t>(y) * kSide, cut);
-            PixelBlend::Row(row + cut, src + static_cast<std::size_t>(y) * kSide + cut, kSide - cut);
+        // With the widest lanes the processor has, and with those every one has; rows cut
+        // unevenly, so the pixels left over after the wide steps are tried too.
+        for (bool widest : {true, false}) {
+            SCOPED_TRACE(widest ? "widest lanes" : "common lanes");
+            PixelBlend::AllowWidestLanes(widest);
+            std::vector<Uint32> blended = under;
+            for (int y = 0; y < kSide; ++y) {
+                const int cut = (y * 37) % 64;
+                Uint32* row = blended.data() + static_cast<std::size_t>(y) * kSide;
+                PixelBlend::Row(row, src + static_cast<std::size_t>(y) * kSide, cut);
+                PixelBlend::Row(row + cut, src + static_cast<std::size_t>(y) * kSide + cut, kSide - cut);
+            }
+            std::size_t unlike = 0, first = 0;
+            for (std::size_t i = 0; i < blended.size(); ++i)
+                if (blended[i] != Pixels()[i] && !unlike++) first = i;
+            EXPECT_EQ(unlike, 0u) << "first at alpha " << (first & 255) << ", value " << ((first >> 8) & 255)
+                                  << ", under " << ((first >> 16) & 255);
         }
-        std::size_t unlike = 0, first = 0;
-        for (std::size_t i = 0; i < under.size(); ++i)
-            if (under[i] != Pixels()[i] && !unlike++) first = i;
-        EXPECT_EQ(unlike, 0u) << "first at alpha " << (first & 255) << ", value " << ((first >> 8) & 255)
-                              << ", under " << ((first >> 16) & 255);
+        PixelBlend::AllowWidestLanes(true);
     }
     SDL_FreeSurface(art);
 }

@@ -57,10 +57,67 @@ inline __m128i BlendWide(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PELORIN_BLEND_AVX2 1
+#include <immintrin.h>
+
+// The same sums as BlendWide, eight pixels a step, on processors that have the wider lanes.
+__attribute__((target("avx2"))) inline __m256i BlendWide8(__m256i s, __m256i d) {
+    const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i ff = _mm256_set1_epi16(255);
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m256i weight = _mm256_or_si256(a, alphaLanes);
+    __m256i keep = _mm256_xor_si256(a, ff);
+    __m256i top = _mm256_srli_epi16(_mm256_mullo_epi16(s, weight), 8);
+    __m256i under = _mm256_srli_epi16(_mm256_mullo_epi16(d, keep), 8);
+    return _mm256_add_epi16(top, under);
+}
+
+// Blends the pixels in steps of eight; answers how many it did.
+__attribute__((target("avx2"))) int RowAvx2(Uint32* dst, const Uint32* src, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi32(-1);
+    const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(none) == -1) continue;
+        const __m256i opaque = _mm256_cmpeq_epi32(alpha, opaqueAlpha);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = BlendWide8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = BlendWide8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        __m256i mixed = _mm256_packus_epi16(lo, hi);
+        const __m256i blended = _mm256_andnot_si256(_mm256_or_si256(none, opaque), full);
+        mixed = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(blended, mixed), _mm256_and_si256(opaque, s)),
+                                _mm256_and_si256(none, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), mixed);
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+bool allowWidest = true;
+
 }  // namespace
+
+void PixelBlend::AllowWidestLanes(bool on) { allowWidest = on; }
 
 void PixelBlend::Row(Uint32* dst, const Uint32* src, int count) {
     int i = 0;
+#if defined(PELORIN_BLEND_AVX2)
+    if (allowWidest && HasAvx2()) i = RowAvx2(dst, src, count);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi32(-1);

@@ -20,6 +20,8 @@ public:
     static void FillRow(Uint32* dst, int count, SDL_Color color);
     // Fills `rect` of `target`, inside `clip`, blending.
     static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color color);
+    // Off: Row keeps to the lanes every 64-bit processor has (tests try both ways).
+    static void AllowWidestLanes(bool on);
     // Whether Row and FillRow give what SDL's software renderer draws, on pixels made to try every case
     // (worked out once, on the first call).
     static bool AgreesWithSdl();
