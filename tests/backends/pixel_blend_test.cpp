@@ -1,3 +1,5 @@
+#include "backends/sdl/pixel_blend.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -5,8 +7,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "backends/sdl/pixel_blend.h"
 
 namespace pelorin {
 namespace {
@@ -35,7 +35,8 @@ TEST_F(PixelBlendVsSdl, BlendedCopiesMatchForEveryAlphaValueAndPixelUnder) {
     // other bytes random (so every alpha meets every alpha under, many times over).
     constexpr int kSide = 4096;
     Make(kSide, kSide);
-    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* art =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(art);
     std::minstd_rand rng(7);
     std::vector<Uint32> under(static_cast<std::size_t>(kSide) * kSide);
@@ -45,7 +46,8 @@ TEST_F(PixelBlendVsSdl, BlendedCopiesMatchForEveryAlphaValueAndPixelUnder) {
         auto* src = static_cast<Uint32*>(art->pixels);
         for (std::size_t i = 0; i < under.size(); ++i) {
             const Uint32 alpha = i & 255, value = (i >> 8) & 255, below = (i >> 16) & 255;
-            Uint32 s = static_cast<Uint32>(rng()) & 0x00FFFFFFu, d = static_cast<Uint32>(rng()) ^ (static_cast<Uint32>(rng()) << 16);
+            Uint32 s = static_cast<Uint32>(rng()) & 0x00FFFFFFu,
+                   d = static_cast<Uint32>(rng()) ^ (static_cast<Uint32>(rng()) << 16);
             s = (s & ~(0xFFu << shift)) | value << shift;
             d = (d & ~(0xFFu << shift)) | below << shift;
             src[i] = s | alpha << 24;
@@ -67,13 +69,14 @@ TEST_F(PixelBlendVsSdl, BlendedCopiesMatchForEveryAlphaValueAndPixelUnder) {
                 const int cut = (y * 37) % 64;
                 Uint32* row = blended.data() + static_cast<std::size_t>(y) * kSide;
                 PixelBlend::Row(row, src + static_cast<std::size_t>(y) * kSide, cut);
-                PixelBlend::Row(row + cut, src + static_cast<std::size_t>(y) * kSide + cut, kSide - cut);
+                PixelBlend::Row(row + cut, src + static_cast<std::size_t>(y) * kSide + cut,
+                                kSide - cut);
             }
             std::size_t unlike = 0, first = 0;
             for (std::size_t i = 0; i < blended.size(); ++i)
                 if (blended[i] != Pixels()[i] && !unlike++) first = i;
-            EXPECT_EQ(unlike, 0u) << "first at alpha " << (first & 255) << ", value " << ((first >> 8) & 255)
-                                  << ", under " << ((first >> 16) & 255);
+            EXPECT_EQ(unlike, 0u) << "first at alpha " << (first & 255) << ", value "
+                                  << ((first >> 8) & 255) << ", under " << ((first >> 16) & 255);
         }
         PixelBlend::AllowWidestLanes(true);
     }
@@ -94,12 +97,13 @@ TEST_F(PixelBlendVsSdl, SeeThroughFillsMatchForEveryAlphaColourAndPixelUnder) {
         std::vector<SDL_Color> colours(kSide * kSide);
         for (int row = 0; row < kSide * kSide; ++row) {
             Uint32 rgb = (rng() & ~(0xFFu << shift)) | static_cast<Uint32>(row & 255) << shift;
-            colours[row] = {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
-                            static_cast<Uint8>(row >> 8)};
+            colours[row] = {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                            static_cast<Uint8>(rgb), static_cast<Uint8>(row >> 8)};
             for (int x = 0; x < kSide; ++x) {
                 const std::size_t i = static_cast<std::size_t>(row) * kSide + x;
                 const Uint32 v = static_cast<Uint32>(x);
-                Pixels()[i] = under[i] = (rng() & ~(0xFFu << shift) & 0x00FFFFFFu) | v << shift | v << 24;
+                Pixels()[i] = under[i] =
+                    (rng() & ~(0xFFu << shift) & 0x00FFFFFFu) | v << shift | v << 24;
             }
         }
         for (int row = 0; row < kSide * kSide; ++row) {
@@ -110,15 +114,17 @@ TEST_F(PixelBlendVsSdl, SeeThroughFillsMatchForEveryAlphaColourAndPixelUnder) {
             SDL_RenderFlush(renderer_);
             const int cut = (row * 13) % 16;
             PixelBlend::FillRow(under.data() + static_cast<std::size_t>(row) * kSide, cut, c);
-            PixelBlend::FillRow(under.data() + static_cast<std::size_t>(row) * kSide + cut, kSide - cut, c);
+            PixelBlend::FillRow(under.data() + static_cast<std::size_t>(row) * kSide + cut,
+                                kSide - cut, c);
         }
         std::size_t unlike = 0, first = 0;
         for (std::size_t i = 0; i < under.size(); ++i)
             if (under[i] != Pixels()[i] && !unlike++) first = i;
-        EXPECT_EQ(unlike, 0u) << "first at alpha " << (first >> 16) << ", colour " << ((first >> 8) & 255)
-                              << ", under " << (first & 255);
+        EXPECT_EQ(unlike, 0u) << "first at alpha " << (first >> 16) << ", colour "
+                              << ((first >> 8) & 255) << ", under " << (first & 255);
     }
-    EXPECT_TRUE(PixelBlend::AgreesWithSdl()) << "the check the renderer makes before drawing this way";
+    EXPECT_TRUE(PixelBlend::AgreesWithSdl())
+        << "the check the renderer makes before drawing this way";
 }
 
 }  // namespace

@@ -14,16 +14,17 @@ public:
     static void Row(Uint32* dst, const Uint32* src, int count);
     // Copies part `src` of `from` (an ARGB8888 picture, `src` inside it) to `dstX`, `dstY` of
     // `target`, blended, inside `clip` and the target.
-    static void Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* from, const SDL_Rect& src, int dstX,
-                     int dstY);
+    static void Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* from,
+                     const SDL_Rect& src, int dstX, int dstY);
     // `count` pixels of `dst` under `color` (alpha below 255), as SDL fills blending.
     static void FillRow(Uint32* dst, int count, SDL_Color color);
     // Fills `rect` of `target`, inside `clip`, blending.
-    static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color color);
+    static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect,
+                     SDL_Color color);
     // Off: Row keeps to the lanes every 64-bit processor has (tests try both ways).
     static void AllowWidestLanes(bool on);
-    // Whether Row and FillRow give what SDL's software renderer draws, on pixels made to try every case
-    // (worked out once, on the first call).
+    // Whether Row and FillRow give what SDL's software renderer draws, on pixels made to try every
+    // case (worked out once, on the first call).
     static bool AgreesWithSdl();
 };
 

@@ -1,5 +1,7 @@
 #include "backends/sdl/texture_set.h"
 
+#include <string>
+
 namespace pelorin {
 
 namespace {
@@ -22,6 +24,12 @@ bool Opaque(SDL_Surface* s) {
 }
 
 }  // namespace
+
+TextureSet::TextureSet(std::vector<SDL_Renderer*> renderers) : renderers_(std::move(renderers)) {
+    SDL_RendererInfo info{};
+    keepPixels_ = !renderers_.empty() && SDL_GetRendererInfo(renderers_[0], &info) == 0 && info.name &&
+                  std::string(info.name) == "software";
+}
 
 TextureSet::~TextureSet() {
     for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels);
@@ -54,7 +62,7 @@ SDL_Texture* TextureSet::Make(SDL_Surface* s, bool forceBlend) {
         made.push_back(t);
     }
     SDL_Texture* first = Keep(made);
-    if (first && mode == SDL_BLENDMODE_BLEND)
+    if (first && mode == SDL_BLENDMODE_BLEND && keepPixels_)
         KeepPixels(first, s);
     else
         SDL_FreeSurface(s);
@@ -132,9 +140,10 @@ SDL_Texture* TextureSet::Stretched(SDL_Texture* texture, const SDL_Rect& src, in
         SDL_SetTextureAlphaMod(from, 255);
         const bool copied = SDL_RenderCopy(r, from, &src, nullptr) == 0;
         SDL_RenderFlush(r);
-        if (copied && i == 0 && mode == SDL_BLENDMODE_BLEND) {
+        if (copied && i == 0 && mode == SDL_BLENDMODE_BLEND && keepPixels_) {
             pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (pixels && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+            if (pixels &&
+                SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
                 SDL_FreeSurface(pixels);
                 pixels = nullptr;
             }

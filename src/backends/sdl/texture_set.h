@@ -13,7 +13,7 @@ namespace pelorin {
 
 class TextureSet {
 public:
-    explicit TextureSet(std::vector<SDL_Renderer*> renderers) : renderers_(std::move(renderers)) {}
+    explicit TextureSet(std::vector<SDL_Renderer*> renderers);
     ~TextureSet();
     TextureSet(const TextureSet&) = delete;
     TextureSet& operator=(const TextureSet&) = delete;
@@ -55,6 +55,7 @@ private:
     std::unordered_map<SDL_Texture*, std::vector<SDL_Texture*>> twins_;  // the others, by renderer 1..
     std::unordered_map<SDL_Texture*, std::uint64_t> pictures_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
+    bool keepPixels_ = false;  // software renderers: pictures blended without SDL need them
     struct Stretch {
         SDL_Texture* from;
         SDL_Rect src;
