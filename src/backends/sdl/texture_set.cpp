@@ -53,20 +53,44 @@ SDL_Texture* TextureSet::Make(SDL_Surface* s, bool forceBlend) {
     }
     // A picture with no see-through pixel (the backdrop) is copied without blending.
     SDL_BlendMode mode = !forceBlend && Opaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool blended = mode == SDL_BLENDMODE_BLEND && keepPixels_;
+    SDL_Surface* view = nullptr;  // the first texture's own pixels, to blend from
     std::vector<SDL_Texture*> made;
     for (SDL_Renderer* r : renderers_) {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        SDL_Texture* t = made.empty() && blended ? Readable(r, s, view) : nullptr;
+        if (!t) t = SDL_CreateTextureFromSurface(r, s);
         if (!t) break;
         SDL_SetTextureBlendMode(t, mode);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         made.push_back(t);
     }
     SDL_Texture* first = Keep(made);
-    if (first && mode == SDL_BLENDMODE_BLEND && keepPixels_)
-        KeepPixels(first, s);
-    else
-        SDL_FreeSurface(s);
+    if (first && blended && !view) {
+        KeepPixels(first, s);  // a copy, as the texture's own could not be read
+        return first;
+    }
+    if (first && view)
+        KeepPixels(first, view);
+    else if (view)
+        SDL_FreeSurface(view);
+    SDL_FreeSurface(s);
     return first;
+}
+
+SDL_Texture* TextureSet::Readable(SDL_Renderer* r, SDL_Surface* s, SDL_Surface*& view) {
+    // A software renderer's streaming texture is a picture of its own whose pixels stay where
+    // they are for the texture's life: read there, they need no copy.
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) == 0 &&
+        SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(t);
+        view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, s->w, s->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (view) return t;
+    }
+    if (t) SDL_DestroyTexture(t);
+    return nullptr;
 }
 
 void TextureSet::KeepPixels(SDL_Texture* texture, SDL_Surface* pixels) {

@@ -50,6 +50,8 @@ private:
     // One texture made on every renderer: kept under the first, or all freed when one is missing.
     SDL_Texture* Keep(const std::vector<SDL_Texture*>& made);
     void KeepPixels(SDL_Texture* texture, SDL_Surface* pixels);
+    // `s` as a texture of renderer `r` whose pixels can be read (`view` shows them); null if not.
+    static SDL_Texture* Readable(SDL_Renderer* r, SDL_Surface* s, SDL_Surface*& view);
 
     std::vector<SDL_Renderer*> renderers_;
     std::unordered_map<SDL_Texture*, std::vector<SDL_Texture*>> twins_;  // the others, by renderer 1..
