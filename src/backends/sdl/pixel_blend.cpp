@@ -222,7 +222,7 @@ bool PixelBlend::AgreesWithSdl() {
         bool same = r && art;
         std::uint32_t seed = 12345;
         auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-        std::vector<Uint32> under(kSide * kSide), drawn(kSide * kSide);
+        std::vector<Uint32> under(kSide * kSide);
         for (int shift = 0; same && shift < 32; shift += 8) {
             auto* sp = static_cast<Uint32*>(art->pixels);
             auto* dp = static_cast<Uint32*>(screen->pixels);
