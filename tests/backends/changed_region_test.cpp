@@ -124,13 +124,68 @@ TEST(ChangedRegion, WhatMovesUnderAnOpaqueCoverChangesNothing) {
     EXPECT_TRUE(Covered(region, 160, 110));
 }
 
+TEST(ChangedRegion, BottomOpsThatStayAreKeptAndDrawnAgainOnlyWhereStale) {
+    // The backdrop and a panel stay; a plane moves over them.
+    auto frame = [](float x, std::uint64_t panelPicture) {
+        Frame f;
+        f.Fill();
+        f.Copy(kPanel, panelPicture, {0, 0, 200, 100}, {20, 80, 200, 100});
+        f.Copy(kPlane, 1, {0, 0, 40, 40}, {x, 100, 40, 40});
+        return f;
+    };
+    // Rectangle holding (x, y), or -1.
+    auto at = [](const ChangedRegion& region, int x, int y) {
+        for (std::size_t i = 0; i < region.Count(); ++i) {
+            const SDL_Rect& r = region.Rect(i);
+            if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    ChangedRegion region;
+    region.SetKeeping(true);
+    Update(region, frame(50, 3));
+    EXPECT_EQ(region.KeptOps(), 0u) << "drawn whole: nothing kept yet";
+    Update(region, frame(100, 3));
+    ASSERT_EQ(region.KeptOps(), 2u) << "the backdrop and the panel stayed";
+    int now = at(region, 110, 110);
+    ASSERT_GE(now, 0);
+    EXPECT_EQ(region.KeptIn(now), 2u);
+    EXPECT_TRUE(region.RefreshKept(now)) << "first used there";
+
+    Update(region, frame(250, 3));
+    int was = at(region, 110, 110), is = at(region, 260, 110);
+    ASSERT_GE(was, 0);
+    ASSERT_GE(is, 0);
+    EXPECT_EQ(region.KeptOps(), 2u);
+    ASSERT_NE(was, is);
+    EXPECT_FALSE(region.RefreshKept(was)) << "drawn there in the frame before";
+    EXPECT_TRUE(region.RefreshKept(is));
+
+    // The panel's texture freed and another made at its address: the panel is no longer kept.
+    Update(region, frame(200, 4));
+    EXPECT_EQ(region.KeptOps(), 1u);
+    EXPECT_GT(region.Count(), 0u);
+    for (std::size_t i = 0; i < region.Count(); ++i) EXPECT_TRUE(!region.KeptIn(i) || region.RefreshKept(i));
+    Update(region, frame(220, 4));
+    EXPECT_EQ(region.KeptOps(), 1u) << "what is kept stays as long as it is the same";
+
+    region.SetKeeping(false);
+    Update(region, frame(240, 4));
+    EXPECT_EQ(region.KeptOps(), 0u);
+    for (std::size_t i = 0; i < region.Count(); ++i) EXPECT_EQ(region.KeptIn(i), 0u);
+}
+
 TEST(ChangedRegion, ANewSizeOrLetterboxDrawsTheFrameWhole) {
     ChangedRegion region;
     Update(region, PlaneAt(50));
     Update(region, PlaneAt(50));
     EXPECT_FALSE(region.Whole());
+    region.SetKeeping(true);
+    Update(region, PlaneAt(60));
+    EXPECT_GT(region.KeptOps(), 0u);
     Update(region, PlaneAt(50), {0, 40, 320, 400});
     EXPECT_TRUE(region.Whole());
+    EXPECT_EQ(region.KeptOps(), 0u) << "the kept picture is of the old letterbox";
     Update(region, PlaneAt(50), {0, 40, 320, 400});
     EXPECT_FALSE(region.Whole());
     EXPECT_EQ(region.Count(), 0u);

@@ -107,6 +107,39 @@ TEST_F(FrameOpsClip, OpsSaidToBeExactDrawTheSameInsideAnyClip) {
     }
 }
 
+TEST_F(FrameOpsClip, CopiesAndFillsBlendedOnThePixelsDirectlyMatchSdl) {
+    // Renderer 0 blends the plain copies and see-through fills itself, renderer 1 leaves all to
+    // SDL; pictures overhanging the frame or their texture, and ops SDL still draws between them.
+    FrameOps ops;
+    ops.Fill({0, 0, kSize, kSize}, {10, 20, 30, 255});
+    const SDL_Rect all{0, 0, 23, 17};
+    for (SDL_FRect at : std::vector<SDL_FRect>{{-7, -5, 23, 17}, {kSize - 10, kSize - 6, 23, 17}, {50, 60, 23, 17},
+                                               {-30, 100, 23, 17}, {60, 70, 23, 17}})
+        ops.Copy(picture_, all, at, 0, 0, {255, 255, 255, 255});
+    ops.Copy(picture_, {15, 10, 15, 11}, {100, 30, 15, 11}, 0, 0, {255, 255, 255, 255});  // past its texture
+    ops.Copy(picture_, all, {55, 62, 23, 17}, 0, 0, {200, 180, 255, 190});                 // tinted: SDL's
+    ops.Fill({-20, 40, 130, 90}, {200, 40, 40, 120}, true);
+    ops.Fill({150, 150, 200, 200}, {0, 0, 0, 1}, true);
+    ops.Copy(picture_, all, {52, 64, 23, 17}, 0, 0, {255, 255, 255, 255});
+    SDL_Texture* stretched = textures_->Stretched(picture_, {2, 3, 15, 11}, 170, 120);  // pixels read back
+    ASSERT_TRUE(stretched && textures_->PixelsOf(stretched));
+    ops.Copy(stretched, {0, 0, 170, 120}, {80, 110, 170, 120}, 0, 0, {255, 255, 255, 255});
+    const std::vector<SDL_Rect> clips = {{0, 0, kSize, kSize}, {37, 51, 33, 47}, {5, 120, 230, 9}, {64, 64, 96, 96}};
+    for (const SDL_Rect& clip : clips) {
+        SCOPED_TRACE(std::to_string(clip.x) + "," + std::to_string(clip.y));
+        for (int i = 0; i < 2; ++i) {
+            SDL_SetRenderDrawColor(renderers_[i], 90, 90, 90, 255);
+            SDL_RenderClear(renderers_[i]);
+        }
+        ops.Play(renderers_[0], 0, clip, *textures_, screens_[0]);
+        ops.Play(renderers_[1], 1, clip, *textures_);
+        int unlike = 0;
+        for (int i = 0; i < kSize * kSize; ++i)
+            unlike += static_cast<Uint32*>(screens_[0]->pixels)[i] != static_cast<Uint32*>(screens_[1]->pixels)[i];
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
 TEST_F(FrameOpsClip, AStretchedPictureIsCopiedExactlyAndFreedWhenUnused) {
     SDL_Texture* stretched = textures_->Stretched(picture_, {2, 3, 15, 11}, 170, 120);
     ASSERT_TRUE(stretched);

@@ -398,7 +398,13 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
         return s;
     };
     SpriteRenderer& background = sprite("background", {0, 0, 0}, {7.2f, 12.8f}, -100);
-    for (int i = 0; i < 4; ++i) sprite("cell", {-2.0f + i * 1.3f, -2, 0}, {1.2f, 1.2f}, 0);
+    std::vector<SpriteRenderer*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(&sprite("cell", {-2.0f + i * 1.3f, -2, 0}, {1.2f, 1.2f}, 0));
+    // Low in the pile, under the planes' round: kept with the backdrop while it stays the same.
+    auto& sign = SceneObject::Create("Sign")->AddComponent<WorldText>();
+    sign.text = "Hangar 1";
+    sign.sortingOrder = -50;
+    sign.GetTransform().SetPosition({0, 3, 0});
     SpriteRenderer& flyer = sprite("plane_02", {-3, 2, 0}, {1, 1}, 5);
     std::vector<SpriteRenderer*> circling;
     for (int i = 0; i < 3; ++i) circling.push_back(&sprite("plane_05", {0, 3, 0}, {0.8f, 0.8f}, 6 + i));
@@ -432,7 +438,7 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
     Box(canvas, "Cover", {0, 880, 330, 140}).GetObject().AddComponent<Image>().color = {0.3f, 0.3f, 0.3f, 1};
     Screen& screen = world_.GetEngine().GetServices().screen;
 
-    int partial = 0;
+    int partial = 0, kept = 0;
     double redrawn = 0;
     for (int frame = 0; frame < 60; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
@@ -448,6 +454,11 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
         if (frame == 8) panel.GetObject().SetActive(true);                               // opens
         if (frame >= 8 && frame < 16) fade.alpha = (frame - 7) / 8.0f;                     // fades in
         if (frame >= 16 && frame < 24) knob.SetAnchoredPosition({20.0f + (frame - 16) * 30, 20});  // slides
+        // The bottom layers change under ops above that stay as they were: a cell goes and comes
+        // back, a label low down is made anew (its texture freed, the new one often at its address).
+        if (frame == 12) cells[1]->GetObject().SetActive(false);
+        if (frame == 20) cells[1]->GetObject().SetActive(true);
+        if (frame == 33 || frame == 36) sign.text = "Hangar " + std::to_string(frame);
         if (frame == 26) background.color = {0.8f, 0.9f, 1, 1};  // the bottom layer itself changes
         if (frame == 30) panel.GetObject().SetActive(false);      // closes
         if (frame == 40) screen.width = 800;                      // bars above and below
@@ -456,6 +467,7 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
         host.DrawNow();
         partial += !render->DrewWhole();
         redrawn += render->Changes().Fraction();
+        kept += render->Changes().KeptOps() > 0;
         std::string changes = (dir_ / "changes.png").string(), whole = (dir_ / "whole.png").string(), error;
         ASSERT_TRUE(host.SaveScreenshot(changes, error)) << error;
         render->RedrawWhole();
@@ -464,6 +476,7 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedDrawsEveryFrameAsAWholeRedrawDoes) {
     }
     EXPECT_GE(partial, 50) << "all but the first frame and those after a new letterbox redraw changes only";
     EXPECT_LT(redrawn / 60, 0.6);
+    EXPECT_GE(kept, 40) << "most frames start from the kept bottom layers";
 }
 
 TEST(RenderMeshes, PerspectiveCameraShowsMeshesInFrontOnly) {

@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/log.h"
 
 namespace pelorin {
+
+namespace {
+constexpr std::chrono::microseconds kStayAwake{1000};  // longer than painting a busy frame
+}  // namespace
 
 SDL_Thread* BandWorkers::StartSdlThread(int (*main)(void*), const char* name, void* data) {
     return SDL_CreateThread(main, name, data);
@@ -47,15 +53,25 @@ int BandWorkers::Main(void* self) {
 }
 
 void BandWorkers::Loop(int band) {
-    std::uint64_t seen = 0;
+    std::uint64_t seen = 0, nudged = 0;
     for (;;) {
-        const std::function<void(int)>* job;
+        const std::function<void(int)>* job = nullptr;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+            wake_.wait(lock, [&] { return stop_ || round_ != seen || nudge_ != nudged; });
             if (stop_) return;
-            seen = round_;
-            job = job_;
+            if (round_ != seen) {
+                seen = round_;
+                job = job_;
+            }
+            nudged = nudge_;
+        }
+        if (!job) {
+            // A frame is coming: wait for it awake, a little while at most.
+            const auto until = std::chrono::steady_clock::now() + kStayAwake;
+            while (posted_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            continue;
         }
         (*job)(band);
         {
@@ -66,12 +82,22 @@ void BandWorkers::Loop(int band) {
     }
 }
 
+void BandWorkers::WakeSoon() {
+    if (threads_.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        ++nudge_;
+    }
+    wake_.notify_all();
+}
+
 void BandWorkers::Run(const std::function<void(int band)>& job) {
     {
         std::lock_guard lock(mutex_);
         job_ = &job;
         pending_ = static_cast<int>(threads_.size());
         ++round_;
+        posted_.store(round_, std::memory_order_release);
     }
     wake_.notify_all();
     job(0);

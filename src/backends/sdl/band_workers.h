@@ -3,6 +3,7 @@
 // are SDL threads, kept for the renderer's life: SDL keeps per-thread error text that only its
 // own threads give back when they end. A thread that cannot start is logged and its band is
 // left out: the frame is cut into as many bands as there are threads to draw them.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,9 @@ public:
     int Bands() const { return static_cast<int>(threads_.size()) + 1; }
     // Runs job(0) here and job(1..Bands()-1) on the helpers, and returns when all are done.
     void Run(const std::function<void(int band)>& job);
+    // Says a Run is coming soon: the helpers wake now and stay awake a little while for it, so
+    // that their waking (which can take longer than drawing a band) overlaps the caller's work.
+    void WakeSoon();
 
 private:
     static int Main(void* self);
@@ -37,7 +41,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(int)>* job_ = nullptr;
-    std::uint64_t round_ = 0;
+    std::uint64_t round_ = 0, nudge_ = 0;
+    std::atomic<std::uint64_t> posted_{0};  // round_, read by helpers staying awake
     int pending_ = 0, started_ = 0;
     bool stop_ = false;
 };

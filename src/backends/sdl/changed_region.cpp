@@ -32,6 +32,17 @@ void ChangedRegion::Reset() {
     lastIds_.clear();
     lastByDigest_.clear();
     lastTiles_ = {};
+    keptOps_ = 0;
+    keptIds_.clear();
+    keptFresh_.clear();
+}
+
+void ChangedRegion::SetKeeping(bool on) {
+    if (on == keeping_) return;
+    keeping_ = on;
+    keptOps_ = 0;
+    keptIds_.clear();
+    keptFresh_.clear();
 }
 
 void ChangedRegion::Update(const FrameOps& ops, const std::vector<std::uint64_t>& pictures, int width, int height,
@@ -51,6 +62,7 @@ void ChangedRegion::Update(const FrameOps& ops, const std::vector<std::uint64_t>
     GatherRects();
     CoverInexactOps(ops);
     ListOps(ops);
+    PlanKept(ops);
 
     // This frame is the next one's last.
     last_ = ops;
@@ -79,6 +91,67 @@ void ChangedRegion::AssignIds(const FrameOps& ops, const std::vector<std::uint64
         if (!ids_[i]) ids_[i] = nextId_++;
         SDL_Rect reach = ops.Reach(i);
         if (!SDL_IntersectRect(&reach, &frame, &reach_[i])) reach_[i] = {0, 0, 0, 0};
+    }
+}
+
+void ChangedRegion::PlanKept(const FrameOps& ops) {
+    keptIn_.assign(rects_.size(), 0);
+    refresh_.assign(rects_.size(), 0);
+    const std::size_t count = static_cast<std::size_t>(tiles_.columns) * tiles_.rows;
+    if (whole_ || !keeping_) {  // drawn whole: the kept picture was not drawn with it
+        keptOps_ = 0;
+        keptIds_.clear();
+        keptFresh_.assign(count, 0);
+        return;
+    }
+    // The kept ops must be the very ops kept before; else the ops that stayed as they were since
+    // the last frame, from the bottom, are kept from now on (none that clipping changes: where
+    // they are cut must not matter).
+    const bool same = keptOps_ > 0 && keptOps_ <= ids_.size() && keptFresh_.size() == count &&
+                      std::equal(keptIds_.begin(), keptIds_.end(), ids_.begin());
+    if (!same) {
+        std::uint32_t stable = 0;
+        while (stable < ids_.size() && stable < lastIds_.size() && ids_[stable] == lastIds_[stable] &&
+               ops.ClipExact(stable))
+            ++stable;
+        keptOps_ = stable;
+        keptIds_.assign(ids_.begin(), ids_.begin() + stable);
+        keptFresh_.assign(count, 0);
+    }
+    if (keptOps_ == 0) return;
+    int c0, r0, c1, r1;
+    for (std::size_t k = 0; k < rects_.size(); ++k) {
+        const std::uint32_t* list = OpsOf(k);
+        const std::size_t below = static_cast<std::size_t>(std::lower_bound(list, list + OpCount(k), keptOps_) - list);
+        if (below == 0 || !TileRange(rects_[k], c0, r0, c1, r1)) continue;  // covered above the kept ops
+        keptIn_[k] = static_cast<std::uint32_t>(below);
+        // Tiles whose ops start above the kept ones need none of them (nor are they drawn right
+        // there when the kept picture is drawn: the ops that would cover them are not kept).
+        bool stale = false;
+        for (int y = r0; y <= r1 && !stale; ++y)
+            for (int x = c0; x <= c1; ++x) {
+                const std::size_t t = static_cast<std::size_t>(y) * tiles_.columns + x;
+                if (from_[t] < keptOps_ && !keptFresh_[t]) stale = true;
+            }
+        if (!stale) {
+            // Not drawn but copied: the rows' work is the copy's (about a tenth of a blended one's).
+            for (std::size_t j = 0; j < below; ++j) {
+                SDL_Rect part;
+                if (!SDL_IntersectRect(&reach_[list[j]], &rects_[k], &part)) continue;
+                for (int y = part.y; y < part.y + part.h; ++y) rowWork_[y] -= static_cast<float>(part.w) + 8;
+            }
+            const SDL_Rect& r = rects_[k];
+            for (int y = r.y; y < r.y + r.h; ++y) rowWork_[y] += 0.1f * static_cast<float>(r.w);
+            continue;
+        }
+        refresh_[k] = 1;
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) {
+                const std::size_t t = static_cast<std::size_t>(y) * tiles_.columns + x;
+                SDL_Rect tile{x * kTile, y * kTile, kTile, kTile};
+                SDL_IntersectRect(&tile, &frame_, &tile);
+                if (from_[t] < keptOps_ && Holds(rects_[k], tile)) keptFresh_[t] = 1;  // drawn all of it
+            }
     }
 }
 

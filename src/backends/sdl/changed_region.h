@@ -7,6 +7,11 @@
 // it; the rest of the frame keeps its pixels. An op that SDL does not draw exactly the same
 // when clipped (a scaled or turned copy) widens its rectangle to all of it, so what is drawn
 // is the same, byte for byte, as drawing the whole frame.
+//
+// The bottom ops that stay the same from frame to frame (the backdrop and what lies on it) are
+// kept drawn in a picture of their own: a rectangle then starts from those kept pixels and
+// replays only the ops above them. The kept picture is brought up to date a rectangle at a time,
+// wherever it is out of date (first drawn, or those ops changed), before it is used there.
 #include <SDL.h>
 
 #include <cstdint>
@@ -44,6 +49,16 @@ public:
     // Whether this frame is to be drawn whole, bars and all (the first, or the size changed).
     bool Whole() const { return whole_; }
 
+    // Whether the caller keeps the bottom ops' picture (from the next Update on; off forgets it).
+    void SetKeeping(bool on);
+    // How many of the frame's first ops the kept picture holds (0: none is kept).
+    std::uint32_t KeptOps() const { return keptOps_; }
+    // In rectangle `i`: how many of its ops (from the start of OpsOf) are kept ones, drawn by
+    // copying the kept picture; 0 when it is drawn from scratch.
+    std::size_t KeptIn(std::size_t i) const { return keptIn_[i]; }
+    // Whether the kept picture must first be drawn again in rectangle `i`, with its kept ops.
+    bool RefreshKept(std::size_t i) const { return refresh_[i] != 0; }
+
 private:
     struct Tiles {
         int columns = 0, rows = 0;
@@ -59,6 +74,7 @@ private:
     void CoverInexactOps(const FrameOps& ops);
     void ListOps(const FrameOps& ops);
     bool TileRange(const SDL_Rect& r, int& c0, int& r0, int& c1, int& r1) const;
+    void PlanKept(const FrameOps& ops);
 
     int width_ = 0, height_ = 0;
     SDL_Rect area_{};
@@ -86,6 +102,14 @@ private:
     std::vector<float> rowWork_;  // about how much drawing each row of the rectangles takes
     bool inexact_ = false;        // an op not exact under clipping is drawn in them
     double fraction_ = 1;
+
+    // The kept picture: ops 0 .. keptOps_ - 1 (their ids keptIds_), up to date in the tiles marked.
+    bool keeping_ = false;
+    std::uint32_t keptOps_ = 0;
+    std::vector<std::uint32_t> keptIds_;
+    std::vector<std::uint8_t> keptFresh_;  // per tile
+    std::vector<std::uint32_t> keptIn_;    // per rectangle
+    std::vector<std::uint8_t> refresh_;    // per rectangle
 };
 
 }  // namespace pelorin

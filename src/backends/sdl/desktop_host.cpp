@@ -41,6 +41,7 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
         target.width = surface_->w;
         target.height = surface_->h;
         target.surface = surface_;
+        target.bandSurfaces = bandSurfaces_;
     } else if (window_) {
         target.renderers = {renderer_};
     }
@@ -62,6 +63,7 @@ DesktopHost::DesktopHost(Engine& engine, HostOptions options) : engine_(engine),
         target.width = surface_->w;
         target.height = surface_->h;
         target.surface = surface_;
+        target.bandSurfaces = bandSurfaces_;
     }
     target.spriteCacheDir = options_.spriteCacheDir;
     render_->Attach(target, options_.dataDir);
@@ -202,6 +204,7 @@ void DesktopHost::ShowWindowPicture() {
             target.width = surface_->w;
             target.height = surface_->h;
             target.surface = surface_;
+            target.bandSurfaces = bandSurfaces_;
         } else {
             target.renderers = {renderer_};
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "backends/sdl/pixel_blend.h"
 #include "backends/sdl/texture_set.h"
 
 namespace pelorin {
@@ -175,30 +176,55 @@ bool FrameOps::Op::SameAs(const Op& o) const {
            vertexCount == o.vertexCount && indexCount == o.indexCount && opaque == o.opaque && covers == o.covers;
 }
 
-void FrameOps::Play(SDL_Renderer* r, int index, const SDL_Rect& clip, const TextureSet& textures) const {
+void FrameOps::Play(SDL_Renderer* r, int index, const SDL_Rect& clip, const TextureSet& textures,
+                    SDL_Surface* pixels) const {
     SDL_RenderSetClipRect(r, &clip);
     for (const Op& op : ops_) {
         const SDL_Rect& a = op.reach;
         if (a.x >= clip.x + clip.w || a.x + a.w <= clip.x || a.y >= clip.y + clip.h || a.y + a.h <= clip.y) continue;
         SDL_Texture* t = textures.On(op.texture, index);
         if (op.texture && !t) continue;
-        Draw(r, t, op);
+        if (!BlendDirect(r, t, op, textures, pixels, clip)) Draw(r, t, op);
     }
     SDL_RenderFlush(r);
     SDL_RenderSetClipRect(r, nullptr);
 }
 
 void FrameOps::PlayClipped(SDL_Renderer* r, int index, const SDL_Rect& clip, const std::uint32_t* which,
-                           std::size_t count, const TextureSet& textures) const {
+                           std::size_t count, const TextureSet& textures, SDL_Surface* pixels) const {
     SDL_RenderSetClipRect(r, &clip);
     for (std::size_t k = 0; k < count; ++k) {
         const Op& op = ops_[which[k]];
         SDL_Texture* t = textures.On(op.texture, index);
         if (op.texture && !t) continue;
-        Draw(r, t, op);
+        if (!BlendDirect(r, t, op, textures, pixels, clip)) Draw(r, t, op);
     }
     SDL_RenderFlush(r);
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool FrameOps::BlendDirect(SDL_Renderer* r, SDL_Texture* t, const Op& op, const TextureSet& textures,
+                           SDL_Surface* pixels, const SDL_Rect& clip) const {
+    if (!pixels || SDL_MUSTLOCK(pixels)) return false;
+    if (op.kind == Kind::Fill && op.flip && op.color.a < 255) {  // a see-through fill
+        SDL_RenderFlush(r);
+        PixelBlend::Fill(pixels, clip, op.src, op.color);
+        return true;
+    }
+    if (op.kind != Kind::Copy || op.angle != 0 || op.flip != SDL_FLIP_NONE || op.dst.w != op.src.w ||
+        op.dst.h != op.src.h || op.color.r != 255 || op.color.g != 255 || op.color.b != 255 || op.color.a != 255)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    const SDL_Surface* from = textures.PixelsOf(op.texture);
+    // SDL cuts a part that overhangs its picture down and stretches what is left over the place.
+    if (!from || SDL_MUSTLOCK(from) || op.src.x < 0 || op.src.y < 0 || op.src.x + op.src.w > from->w ||
+        op.src.y + op.src.h > from->h)
+        return false;
+    SDL_RenderFlush(r);  // what SDL was given before this lands first
+    // Whole pixels (see Snap): SDL cuts the fractions off the same way.
+    PixelBlend::Copy(pixels, clip, from, op.src, static_cast<int>(op.dst.x), static_cast<int>(op.dst.y));
+    return true;
 }
 
 void FrameOps::Draw(SDL_Renderer* r, SDL_Texture* t, const Op& op) const {

@@ -26,7 +26,10 @@ public:
 
     // Plays every op on `renderer`, clipped to `clip`, with the textures of renderer `index` of
     // `textures` (each band of a software frame has its own renderer, drawing its own rows).
-    void Play(SDL_Renderer* renderer, int index, const SDL_Rect& clip, const TextureSet& textures) const;
+    // `pixels`: the ARGB8888 picture a software renderer draws on, where plain blended copies
+    // are then drawn directly (see PixelBlend); null to leave all to SDL.
+    void Play(SDL_Renderer* renderer, int index, const SDL_Rect& clip, const TextureSet& textures,
+              SDL_Surface* pixels = nullptr) const;
     // Where to cut `height` rows into `parts` bands of about equal work, judged by the area
     // each piece of drawing covers: the first row of each band.
     std::vector<int> Split(int height, int parts) const;
@@ -46,7 +49,7 @@ public:
     bool SameOp(std::size_t i, const FrameOps& other, std::size_t j) const;
     // Plays the ops `which` only, in that order, clipped to `clip`.
     void PlayClipped(SDL_Renderer* renderer, int index, const SDL_Rect& clip, const std::uint32_t* which,
-                     std::size_t count, const TextureSet& textures) const;
+                     std::size_t count, const TextureSet& textures, SDL_Surface* pixels = nullptr) const;
     // A leading opaque fill wholly painted over by a later opaque copy is not drawn.
     void DropHiddenFill();
 
@@ -70,6 +73,9 @@ private:
         bool SameAs(const Op& o) const;
     };
     void Draw(SDL_Renderer* renderer, SDL_Texture* t, const Op& op) const;
+    // Draws a plain blended copy on `pixels` directly, when it is one; false to leave it to SDL.
+    bool BlendDirect(SDL_Renderer* renderer, SDL_Texture* t, const Op& op, const TextureSet& textures,
+                     SDL_Surface* pixels, const SDL_Rect& clip) const;
     std::vector<Op> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "backends/sdl/band_workers.h"
 #include "backends/sdl/font_library.h"
 #include "backends/sdl/mesh_painter.h"
+#include "backends/sdl/pixel_blend.h"
 #include "backends/sdl/scene_drawables.h"
 #include "backends/sdl/sprite_cache.h"
 #include "backends/sdl/text_renderer.h"
@@ -31,6 +33,21 @@ void SdlRenderSystem::Attach(const RenderTarget& target, const std::string& data
     software_ = SDL_GetRendererInfo(target_.renderers[0], &info) == 0 && info.name &&
                 std::string(info.name) == "software";
     SDL_HasMMX();  // the blitters' look at the processor, made once before any band thread runs
+    blendDirect_ = software_ && target_.surface && PixelBlend::AgreesWithSdl();
+    // One more picture the frame's size, for the bottom ops; without it all is drawn from scratch.
+    SDL_Surface* s = target_.surface;
+    if (software_ && s && target_.bandSurfaces.size() == target_.renderers.size()) {
+        bool alike = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+        for (SDL_Surface* b : target_.bandSurfaces)
+            alike &= b && b->pixels == s->pixels && b->pitch == s->pitch && b->w == s->w && b->h == s->h &&
+                     b->format->format == s->format->format;
+        if (alike) kept_ = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (kept_ && kept_->pitch != s->pitch) {
+            SDL_FreeSurface(kept_);
+            kept_ = nullptr;
+        }
+    }
+    changes_.SetKeeping(kept_ != nullptr);
     fonts_ = std::make_unique<FontLibrary>(dataDir);
     textures_ = std::make_unique<TextureSet>(target_.renderers);
     sprites_ = std::make_unique<SpriteCache>(*textures_, (std::filesystem::path(dataDir) / "art").string(),
@@ -46,6 +63,9 @@ void SdlRenderSystem::Detach() {
     engine_.GetServices().measureText = nullptr;
     workers_.reset();
     changes_.Reset();
+    changes_.SetKeeping(false);
+    if (kept_) SDL_FreeSurface(kept_);
+    kept_ = nullptr;
     texts_.reset();
     sprites_.reset();
     textures_.reset();
@@ -84,6 +104,7 @@ void SdlRenderSystem::DrawFrame() {
     ++framesDrawn_;
     letterbox_ = Letterbox::Fit(outW, outH, static_cast<float>(screen.width), static_cast<float>(screen.height));
 
+    if (workers_) workers_->WakeSoon();  // they wake while the frame is written down
     SceneDrawables scene = SceneDrawables::Collect(engine_);
     Camera* main = Camera::Main();
     Camera* perspective = main && !main->orthographic ? main : nullptr;
@@ -122,6 +143,29 @@ void SdlRenderSystem::DrawFrame() {
     textures_->EndFrame();
 }
 
+void SdlRenderSystem::DrawKept(int band, const SDL_Rect& clip, const std::uint32_t* which, std::size_t count,
+                               bool direct) {
+    // The band's renderer draws on its view of the frame: pointed at the kept picture meanwhile.
+    SDL_Surface* view = target_.bandSurfaces[band];
+    void* frame = view->pixels;
+    view->pixels = kept_->pixels;
+    ops_.PlayClipped(target_.renderers[band], band, clip, which, count, *textures_, direct ? kept_ : nullptr);
+    view->pixels = frame;
+}
+
+void SdlRenderSystem::CopyKept(const SDL_Rect& clip) {
+    SDL_Surface* s = target_.surface;
+    for (int y = clip.y; y < clip.y + clip.h; ++y)
+        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + clip.x * 4,
+                    static_cast<const Uint8*>(kept_->pixels) + y * kept_->pitch + clip.x * 4,
+                    static_cast<std::size_t>(clip.w) * 4);
+}
+
+SDL_Surface* SdlRenderSystem::DirectPixels() const {
+    SDL_Surface* s = target_.surface;
+    return software_ && s && s->format->format == SDL_PIXELFORMAT_ARGB8888 && blendDirect_ ? s : nullptr;
+}
+
 void SdlRenderSystem::RedrawWhole() {
     if (Attached() && outW_ > 0 && outH_ > 0) Play(outW_, outH_);
 }
@@ -136,9 +180,10 @@ void SdlRenderSystem::Play(int outW, int outH) {
         SDL_RenderClear(rs[0]);
         SDL_RenderFlush(rs[0]);  // before the other bands draw over it
     }
+    SDL_Surface* direct = DirectPixels();
     int bands = workers_ ? workers_->Bands() : 1;  // a renderer whose thread never started is left idle
     if (bands == 1) {
-        ops_.Play(rs[0], 0, picture, *textures_);
+        ops_.Play(rs[0], 0, picture, *textures_, direct);
         return;
     }
     // Bands: each renderer owns its rows and its textures, so they draw side by side, cut where
@@ -148,13 +193,14 @@ void SdlRenderSystem::Play(int outW, int outH) {
     workers_->Run([&](int band) {
         if (band >= static_cast<int>(first.size())) return;
         SDL_Rect rows{0, first[band], outW, end(band) - first[band]}, clip;
-        if (SDL_IntersectRect(&rows, &picture, &clip)) ops_.Play(rs[band], band, clip, *textures_);
+        if (SDL_IntersectRect(&rows, &picture, &clip)) ops_.Play(rs[band], band, clip, *textures_, direct);
     });
 }
 
 void SdlRenderSystem::PlayChanges() {
     auto& rs = target_.renderers;
     const int outH = target_.height;
+    SDL_Surface* direct = DirectPixels();
     int bands = workers_ ? workers_->Bands() : 1;
     // Cut where the work to redraw is halved, or as a whole frame is when an op SDL draws
     // differently clipped is among it (it must be cut at the same rows).
@@ -166,8 +212,17 @@ void SdlRenderSystem::PlayChanges() {
         const SDL_Rect rows{0, first[band], target_.width, end(band) - first[band]};
         for (std::size_t k = 0; k < changes_.Count(); ++k) {
             SDL_Rect clip;
-            if (SDL_IntersectRect(&rows, &changes_.Rect(k), &clip))
-                ops_.PlayClipped(rs[band], band, clip, changes_.OpsOf(k), changes_.OpCount(k), *textures_);
+            if (!SDL_IntersectRect(&rows, &changes_.Rect(k), &clip)) continue;
+            const std::uint32_t* which = changes_.OpsOf(k);
+            std::size_t count = changes_.OpCount(k);
+            // The kept ops come from the kept picture (drawn there first where it is out of date).
+            if (const std::size_t kept = kept_ ? changes_.KeptIn(k) : 0) {
+                if (changes_.RefreshKept(k)) DrawKept(band, clip, which, kept, direct != nullptr);
+                CopyKept(clip);
+                which += kept;
+                count -= kept;
+            }
+            ops_.PlayClipped(rs[band], band, clip, which, count, *textures_, direct);
         }
     };
     if (bands == 1)

@@ -32,6 +32,9 @@ struct RenderTarget {
     int width = 0, height = 0;  // the whole output; 0 asks the renderer (a window resizes)
     std::string spriteCacheDir;  // drawn sprites kept between runs; none when empty
     SDL_Surface* surface = nullptr;  // the pixels all renderers draw on, for a software frame
+    // Each renderer's own view of those pixels (ARGB8888, as `surface`), so that it can be
+    // pointed at other pixels of that size for a while; none when not given.
+    std::vector<SDL_Surface*> bandSurfaces;
 };
 
 class SdlRenderSystem : public EngineSystem {
@@ -75,7 +78,12 @@ public:
 
 private:
     void Play(int outW, int outH);
+    // The picture drawn on, when plain blended copies may be drawn on it directly.
+    SDL_Surface* DirectPixels() const;
     void PlayChanges();
+    // Draws ops `which` of rectangle part `clip` into the kept picture, on band `band`'s renderer.
+    void DrawKept(int band, const SDL_Rect& clip, const std::uint32_t* which, std::size_t count, bool direct);
+    void CopyKept(const SDL_Rect& clip);
 
     Engine& engine_;
     RenderTarget target_;
@@ -87,6 +95,8 @@ private:
     ChangedRegion changes_;
     std::vector<std::uint64_t> pictures_;
     bool software_ = false;
+    bool blendDirect_ = false;
+    SDL_Surface* kept_ = nullptr;  // the bottom ops that stay put, drawn (see ChangedRegion)
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureSet> textures_;
     std::unique_ptr<SpriteCache> sprites_;

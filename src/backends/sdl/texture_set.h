@@ -13,7 +13,7 @@ namespace pelorin {
 
 class TextureSet {
 public:
-    explicit TextureSet(std::vector<SDL_Renderer*> renderers) : renderers_(std::move(renderers)) {}
+    explicit TextureSet(std::vector<SDL_Renderer*> renderers);
     ~TextureSet();
     TextureSet(const TextureSet&) = delete;
     TextureSet& operator=(const TextureSet&) = delete;
@@ -35,6 +35,12 @@ public:
     // drawing changes where a clip (a band's edge, a redrawn rectangle) cuts it. Kept while
     // used; null when it cannot be made (then the copy is stretched while drawing).
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    // The pixels of a see-through picture (ARGB8888), for copies blended without SDL; null for
+    // an opaque one, or one whose pixels were not kept.
+    const SDL_Surface* PixelsOf(SDL_Texture* texture) const {
+        auto it = pixels_.find(texture);
+        return it != pixels_.end() ? it->second : nullptr;
+    }
     // Frees the stretched pictures not used in the frame that ends.
     void EndFrame();
     int Count() const { return static_cast<int>(renderers_.size()); }
@@ -43,10 +49,15 @@ public:
 private:
     // One texture made on every renderer: kept under the first, or all freed when one is missing.
     SDL_Texture* Keep(const std::vector<SDL_Texture*>& made);
+    void KeepPixels(SDL_Texture* texture, SDL_Surface* pixels);
+    // `s` as a texture of renderer `r` whose pixels can be read (`view` shows them); null if not.
+    static SDL_Texture* Readable(SDL_Renderer* r, SDL_Surface* s, SDL_Surface*& view);
 
     std::vector<SDL_Renderer*> renderers_;
     std::unordered_map<SDL_Texture*, std::vector<SDL_Texture*>> twins_;  // the others, by renderer 1..
     std::unordered_map<SDL_Texture*, std::uint64_t> pictures_;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
+    bool keepPixels_ = false;  // software renderers: pictures blended without SDL need them
     struct Stretch {
         SDL_Texture* from;
         SDL_Rect src;
