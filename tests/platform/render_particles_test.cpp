@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine.h"
 #include "platform/render/particle_effect.h"
 #include "testkit/test_world.h"
@@ -159,6 +161,62 @@ TEST(RenderParticles, LoopingTrailStaysBehindAMovingEmitterUntilStopped) {
     EXPECT_LE(fx.Particles().size(), left);  // no new ones
     world.Step(30);
     EXPECT_TRUE(fx.Particles().empty());
+}
+
+// Moving the particles waits until someone looks; whenever that is, they are where stepping
+// them one by one would have put them, to the bit: with gravity, a trail emitted over time, some
+// ending before older ones, and a long unseen stretch.
+TEST(RenderParticles, ParticlesLookedAtLateAreWhereTheyWouldHaveBeen) {
+    testing::TestWorld world;
+    ParticleEffect& watched = MakeEffect({0.5f, 1, 0});
+    ParticleEffect& unseen = MakeEffect({0.5f, 1, 0});
+    for (ParticleEffect* fx : {&watched, &unseen}) {
+        fx->shape = EmitShape::Sphere;
+        fx->gravity = 9.8f;
+        fx->emissionRate = 45;
+        fx->burstCount = 4;
+        fx->looping = true;
+        fx->duration = 0.7f;
+        fx->seed = 11;
+        fx->Play();
+    }
+    auto sameBits = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto& a = watched.Particles();
+        const auto& b = unseen.Particles();
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_TRUE(sameBits(a[i].position, b[i].position)) << i;
+            EXPECT_TRUE(sameBits(a[i].velocity, b[i].velocity)) << i;
+            EXPECT_EQ(a[i].age, b[i].age) << i;
+        }
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        // Short lives among long ones, so some end in the middle of the list; and now and then
+        // two emitted together of which the first, at the front, ends long before the second.
+        float life = frame % 3 == 0 ? 0.2f : 1.5f;
+        for (ParticleEffect* fx : {&watched, &unseen}) {
+            if (frame % 10 == 0) {
+                fx->lifetime = 1.2f;
+                fx->Emit(1);
+                fx->lifetime = 2.5f;
+                fx->Emit(1);
+            }
+            fx->lifetime = life;
+        }
+        world.Step();
+        watched.Particles();
+    }
+    expectSame("after 200 frames");
+    // Long-lived ones through a stretch longer than the effect keeps owed steps for.
+    watched.lifetime = unseen.lifetime = 60;
+    for (int frame = 0; frame < 1500; ++frame) {
+        world.Step();
+        if (frame % 2 == 0) watched.Particles();
+    }
+    expectSame("after a long unseen stretch");
 }
 
 }  // namespace

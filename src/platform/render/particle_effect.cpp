@@ -75,6 +75,7 @@ void ParticleEffect::Emit(int count) {
         age_.push_back(0);
         lifetime_.push_back(lifetime > 0 ? lifetime : 0);
         emitted_.push_back({startColor, size});
+        movedTo_.push_back(steps_);  // first moved by the next step
         viewStale_ = true;
     }
 }
@@ -82,7 +83,10 @@ void ParticleEffect::Emit(int count) {
 void ParticleEffect::Clear() {
     for (auto* field : {&px_, &py_, &pz_, &vx_, &vy_, &vz_, &age_, &lifetime_}) field->clear();
     emitted_.clear();
+    movedTo_.clear();
     head_ = 0;
+    owed_.clear();
+    owedFrom_ = steps_ + 1;
     viewStale_ = true;
 }
 
@@ -98,6 +102,7 @@ void ParticleEffect::DropFront(std::size_t count) {
     auto drop = [this](auto& field) { field.erase(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(head_)); };
     for (auto* field : {&px_, &py_, &pz_, &vx_, &vy_, &vz_, &age_, &lifetime_}) drop(*field);
     drop(emitted_);
+    drop(movedTo_);
     head_ = 0;
 }
 
@@ -109,11 +114,46 @@ void ParticleEffect::DropEnded() {
         vx_[to] = vx_[from], vy_[to] = vy_[from], vz_[to] = vz_[from];
         age_[to] = age_[from], lifetime_[to] = lifetime_[from];
         emitted_[to] = emitted_[from];
+        movedTo_[to] = movedTo_[from];
         ++to;
     }
     for (auto* field : {&px_, &py_, &pz_, &vx_, &vy_, &vz_, &age_, &lifetime_}) field->resize(to);
     emitted_.resize(to);
+    movedTo_.resize(to);
     head_ = 0;
+}
+
+// The particles keep their order of emission, and a catching up moves them all to the same
+// step, so the oldest particle is the one owed the most steps.
+void ParticleEffect::ForgetMovedSteps() {
+    if (Count() == 0) {
+        owed_.clear();
+        owedFrom_ = steps_ + 1;
+        return;
+    }
+    const std::uint64_t needed = movedTo_[head_] + 1;
+    if (needed < owedFrom_ + 64) return;  // dropped in batches
+    owed_.erase(owed_.begin(), owed_.begin() + static_cast<std::ptrdiff_t>(needed - owedFrom_));
+    owedFrom_ = needed;
+}
+
+void ParticleEffect::CatchUp() const {
+    if (owed_.empty()) return;
+    // Step by step, each applied to the particles owed it: those emitted before it, a leading
+    // run, as the ones emitted later come after them.
+    std::size_t owing = head_;
+    for (std::size_t k = 0; k < owed_.size(); ++k) {
+        const std::uint64_t step = owedFrom_ + k;
+        while (owing < movedTo_.size() && movedTo_[owing] < step) ++owing;
+        if (owing == head_) continue;
+        const std::size_t from = head_, count = owing - head_;
+        Move(px_.data() + from, py_.data() + from, pz_.data() + from, vx_.data() + from, vy_.data() + from,
+             vz_.data() + from, count, owed_[k].dt, owed_[k].fall);
+    }
+    for (std::size_t i = head_; i < movedTo_.size(); ++i) movedTo_[i] = steps_;
+    owed_.clear();
+    owedFrom_ = steps_ + 1;
+    viewStale_ = true;
 }
 
 void ParticleEffect::Play() {
@@ -130,20 +170,23 @@ void ParticleEffect::Stop(bool clear) {
 
 void ParticleEffect::Simulate(float dt) {
     if (dt < 0) dt = 0;
-    // All age and move; those that reached the end of their life go, the rest keeping their
-    // order. Those are nearly always the oldest, at the front, so they go in one move. (One that
-    // ends is moved too, as it is dropped before anyone sees it.)
+    // All age; those that reached the end of their life go, the rest keeping their order. Those
+    // are nearly always the oldest, at the front, so they go in one move. The move itself is
+    // owed until someone looks (a long run of unseen steps is caught up with now and then, so
+    // the owed steps stay few).
+    ++steps_;
+    owed_.push_back({dt, gravity * dt});
     const std::size_t from = head_, count = age_.size() - head_;
     std::size_t ended = Age(age_.data() + from, lifetime_.data() + from, count, dt);
     std::size_t endedInFront = 0;
     while (endedInFront < ended && age_[from + endedInFront] >= lifetime_[from + endedInFront]) ++endedInFront;
-    Move(px_.data() + from, py_.data() + from, pz_.data() + from, vx_.data() + from, vy_.data() + from,
-         vz_.data() + from, count, dt, gravity * dt);
     if (ended == endedInFront) {
         if (ended > 0) DropFront(ended);
     } else {
         DropEnded();
     }
+    ForgetMovedSteps();
+    if (owed_.size() >= 1024) CatchUp();
     viewStale_ = viewStale_ || Count() > 0 || ended > 0;
 
     if (emitting_) {
@@ -168,6 +211,7 @@ void ParticleEffect::Simulate(float dt) {
 }
 
 const std::vector<Particle>& ParticleEffect::Particles() const {
+    CatchUp();
     if (!viewStale_) return view_;
     viewStale_ = false;
     view_.resize(Count());

@@ -75,17 +75,32 @@ private:
     // The particles, one array per field a step changes, so a step is a few straight loops.
     // Entries before `head_` have ended and wait to be dropped (the oldest end first, so they
     // leave from the front; the arrays close up once such entries are many).
+    //
+    // Each step ages every particle and drops the ones that end, at once (how many live decides
+    // what is emitted). Moving them waits until someone looks: the steps not yet applied are
+    // kept, and each particle still alive then takes them in order, with the same sums as if it
+    // had taken them one by one. One that ends unseen is never moved at all.
     struct Emitted {
         Color color;  // the effect's start colour and size when it was emitted
         float size = 0;
     };
-    std::vector<float> px_, py_, pz_, vx_, vy_, vz_, age_, lifetime_;
+    struct Step {
+        float dt, fall;
+    };
+    mutable std::vector<float> px_, py_, pz_, vx_, vy_, vz_;
+    std::vector<float> age_, lifetime_;
     std::vector<Emitted> emitted_;
+    mutable std::vector<std::uint64_t> movedTo_;  // steps whose move each particle has taken
     std::size_t head_ = 0;
+    std::uint64_t steps_ = 0;          // steps taken by the effect
+    mutable std::vector<Step> owed_;   // steps owedFrom_, owedFrom_ + 1, ... not yet moved by all
+    mutable std::uint64_t owedFrom_ = 1;
     std::size_t Count() const { return age_.size() - head_; }
     void Clear();
     void DropFront(std::size_t count);
     void DropEnded();
+    void ForgetMovedSteps();
+    void CatchUp() const;
 
     mutable std::vector<Particle> view_;  // what Particles() answers, made when asked
     mutable bool viewStale_ = false;
