@@ -141,6 +141,10 @@ struct SqlitePreferences::Impl {
             if (!PrepareStatements()) return Fail(why, busy);  // a table of that name that is not ours
             FinalizeStatements();  // the journal mode changes below want no statements around
         }
+        // Small pages for a small store: a commit changes a row or two, and each one writes
+        // (and checksums) whole pages into the journal. Only a new file takes it; an existing
+        // save keeps the size it was made with.
+        Exec("PRAGMA page_size=1024");
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
             !Exec("PRAGMA wal_autocheckpoint=0") ||
             // No declared type on value: a text such as "42" must stay text, not become a number.

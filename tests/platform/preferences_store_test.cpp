@@ -270,6 +270,49 @@ TEST(SqlitePreferences, WritingTheValueAlreadyThereMakesNoCommit) {
     EXPECT_TRUE(p->HasKey("empty"));
 }
 
+// New saves are made with small pages; a save made before, with the usual large ones, opens,
+// reads and takes writes as it is.
+TEST(SqlitePreferences, ASaveWithLargerPagesStaysAsItWas) {
+    TempDir dir;
+    fs::path path = dir / "prefs.db";
+    auto pageSize = [&] {
+        sqlite3* c = nullptr;
+        int size = 0;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_open(path.c_str(), &c) == SQLITE_OK &&
+            sqlite3_prepare_v2(c, "PRAGMA page_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            size = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(c);
+        return size;
+    };
+    {
+        sqlite3* c = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &c), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(c,
+                               "PRAGMA page_size=4096; PRAGMA journal_mode=WAL;"
+                               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value);"
+                               "INSERT INTO prefs VALUES('PlayerLevel', 7);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(c);
+    }
+    {
+        auto p = SqlitePreferences::Open(path.string());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetInt("PlayerLevel"), 7);
+        p->SetInt("PlayerLevel", 8);
+    }
+    EXPECT_EQ(pageSize(), 4096);
+    auto p = SqlitePreferences::Open(path.string());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetInt("PlayerLevel"), 8);
+    p.reset();
+    for (const char* file : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) fs::remove(dir / file);
+    ASSERT_NE(SqlitePreferences::Open(path.string()), nullptr);
+    EXPECT_EQ(pageSize(), 1024);
+}
+
 TEST(SqlitePreferences, SaveFoldsTheJournalIntoTheMainFile) {
     TempDir dir;
     fs::path path = dir / "prefs.db";
