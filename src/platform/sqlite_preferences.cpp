@@ -419,7 +419,8 @@ const SqlitePreferences::Known& SqlitePreferences::Lookup(const std::string& key
     sqlite3_stmt* s = impl_->getStmt;
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     Known value = Absent{};
-    if (sqlite3_step(s) == SQLITE_ROW) {
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
         switch (sqlite3_column_type(s, 0)) {
             case SQLITE_INTEGER: value = sqlite3_column_int64(s, 0); break;
             case SQLITE_TEXT:
@@ -431,6 +432,12 @@ const SqlitePreferences::Known& SqlitePreferences::Lookup(const std::string& key
     }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    // A read that failed (a busy or failing disk) answers the default now and is tried again
+    // next time rather than remembered.
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        static const Known kUnread = Absent{};
+        return kUnread;
+    }
     return known_.insert_or_assign(key, std::move(value)).first->second;
 }
 
