@@ -9,8 +9,9 @@ namespace pelorin {
 
 namespace {
 
-// The step's two loops, kept apart from the effect so the compiler sees that the arrays do not
-// overlap and works on several particles at once. Answers how many have reached their end.
+// Ageing (every step) and moving (the owed steps, when someone looks), kept apart from the
+// effect so the compiler sees that the arrays do not overlap and works on several particles at
+// once. Age answers how many have reached their end.
 std::size_t Age(float* __restrict age, const float* __restrict lifetime, std::size_t count, float dt) {
     std::size_t ended = 0;
     for (std::size_t i = 0; i < count; ++i) {
