@@ -57,8 +57,9 @@ class ParticleEffect : public Component {
     // Emitting, or a finished one-shot cycle whose particles still live.
     bool IsPlaying() const { return playing_; }
     bool IsEmitting() const { return emitting_; }
-    // Sizes and colours follow from each particle's age; they are worked out here, when someone
-    // looks, rather than on every step (most steps of a headless run are never drawn).
+    // Where the particles are, and their sizes and colours (which follow from each one's age),
+    // are worked out here, when someone looks, rather than on every step (most steps of a
+    // headless run are never drawn).
     const std::vector<Particle>& Particles() const;
     void Emit(int count);
     // One step of `dt` seconds; Update calls it with the frame time.
