@@ -30,8 +30,12 @@ std::string Fill0(std::string format, const std::string& value) {
 struct HouseAdNetwork::Core {
     HouseAdNetwork* network = nullptr;
     HouseAdFill fill = HouseAdFill::Fill;
-    std::vector<std::weak_ptr<HouseAd>> ads;
-    std::vector<std::shared_ptr<HouseAd>> ticking;  // room for a tick's list of live ads
+    struct Made {
+        std::weak_ptr<HouseAd> ad;
+        const HouseAd* raw;  // read only while `ad` has not expired
+    };
+    std::vector<Made> ads;
+    bool inTick = false;
     Ref<SdkStage> stage;
     int ticker = 0;
     int busy = 0;  // ads loading or on show: the others have nothing to do on a tick
@@ -60,6 +64,8 @@ public:
         core->EnsureTicker(core);
     }
     bool IsLoaded() const override { return loaded_; }
+    // Loading or on show: an ad that is neither has nothing to do on a tick.
+    bool HasWork() const { return loading_ || showing_; }
 
     void Show() override {
         BusyWatch watch(*this);
@@ -226,16 +232,15 @@ void HouseAdNetwork::Core::EnsureTicker(const std::shared_ptr<Core>& self) {
 
 void HouseAdNetwork::Core::Tick(double dt) {
     if (busy == 0) return;
-    // The ads alive now are all ticked, even one whose owner lets go of it during another's
-    // tick; the list's room is kept for the next frame.
-    std::vector<std::shared_ptr<HouseAd>> live = std::move(ticking);
-    live.clear();
-    for (auto& w : ads)
-        if (auto ad = w.lock()) live.push_back(std::move(ad));
-    std::erase_if(ads, [](const std::weak_ptr<HouseAd>& w) { return w.expired(); });
-    for (auto& ad : live) ad->Tick(dt, *this);
-    live.clear();
-    ticking = std::move(live);
+    // Whether an ad has work is looked at when its turn comes (one ticked before it may have
+    // started it loading); ads made during the tick wait for the next one.
+    inTick = true;
+    const std::size_t count = ads.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ads[i].ad.expired() || !ads[i].raw->HasWork()) continue;
+        if (auto ad = ads[i].ad.lock()) ad->Tick(dt, *this);
+    }
+    inTick = false;
 }
 
 HouseAdNetwork::HouseAdNetwork(HouseAdFill fill) : core_(std::make_shared<Core>()) {
@@ -250,8 +255,8 @@ HouseAdNetwork::~HouseAdNetwork() {
 
 std::shared_ptr<Ad> HouseAdNetwork::Create(AdFormat format, const std::string& unitId) {
     auto ad = std::make_shared<HouseAd>(format, core_);
-    std::erase_if(core_->ads, [](const std::weak_ptr<HouseAd>& w) { return w.expired(); });
-    core_->ads.push_back(ad);
+    if (!core_->inTick) std::erase_if(core_->ads, [](const Core::Made& m) { return m.ad.expired(); });
+    core_->ads.push_back({ad, ad.get()});
     return ad;
 }
 
