@@ -8,6 +8,16 @@ namespace pelorin {
 CatmullRomPath::CatmullRomPath(std::vector<Vector3> points, bool closed, int subdivisions)
     : points_(std::move(points)), closed_(closed && points_.size() > 2),
       subdivisions_(std::max(1, subdivisions)) {
+    for (int i = 0; i < SegmentCount(); ++i) {
+        Vector3 p0, p1, p2, p3;
+        if (i >= 1 && i + 2 < PointCount()) {  // inside the path: no wrapping or mirroring
+            const Vector3* at = points_.data() + (i - 1);
+            p0 = at[0], p1 = at[1], p2 = at[2], p3 = at[3];
+        } else {
+            p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
+        }
+        cubics_.push_back({p1 * 2, p2 - p0, p0 * 2 - p1 * 5 + p2 * 4 - p3, p1 * 3 - p0 - p2 * 3 + p3});
+    }
     int samples = SegmentCount() * subdivisions_;
     lengths_.reserve(samples + 1);
     speeds_.reserve(samples + 1);
@@ -25,6 +35,12 @@ CatmullRomPath::CatmullRomPath(std::vector<Vector3> points, bool closed, int sub
         // Simpson's rule: the arc length, where summing chords would come out short in bends.
         lengths_.push_back(lengths_.back() + step * (speeds_.back() + 4 * middle + end) / 6);
         speeds_.push_back(end);
+    }
+    slopes_.resize(lengths_.size());
+    for (std::size_t k = 1; k < lengths_.size(); ++k) {
+        float span = lengths_[k] - lengths_[k - 1];
+        auto slope = [&](float v) { return v > 1e-6f ? span / v : step; };
+        slopes_[k] = {slope(speeds_[k - 1]), slope(speeds_[k])};
     }
 }
 
@@ -52,17 +68,7 @@ void CatmullRomPath::Evaluate(float parameter, Vector3& position, Vector3& tange
     }
     int i = std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1);
     float t = parameter - static_cast<float>(i);
-    Vector3 p0, p1, p2, p3;
-    if (i >= 1 && i + 2 < PointCount()) {  // inside the path: no wrapping or mirroring
-        const Vector3* at = points_.data() + (i - 1);
-        p0 = at[0], p1 = at[1], p2 = at[2], p3 = at[3];
-    } else {
-        p0 = Control(i - 1), p1 = Control(i), p2 = Control(i + 1), p3 = Control(i + 2);
-    }
-    Vector3 a = p1 * 2;
-    Vector3 b = p2 - p0;
-    Vector3 c = p0 * 2 - p1 * 5 + p2 * 4 - p3;
-    Vector3 d = p1 * 3 - p0 - p2 * 3 + p3;
+    const auto& [a, b, c, d] = cubics_[static_cast<std::size_t>(i)];
     position = (a + b * t + c * (t * t) + d * (t * t * t)) * 0.5f;
     tangent = (b + c * (2 * t) + d * (3 * t * t)) * 0.5f;
 }
@@ -101,8 +107,7 @@ float CatmullRomPath::ParameterAt(float fraction, std::size_t& hint) const {
     // Cubic Hermite from length to parameter with slopes 1/speed at both samples: the speed
     // along the curve stays even within a sample, not just from one sample to the next.
     float u = (target - from) / span;
-    auto slope = [&](float v) { return v > 1e-6f ? span / v : step; };
-    float m0 = slope(speeds_[k - 1]), m1 = slope(speeds_[k]);
+    float m0 = slopes_[k].start, m1 = slopes_[k].end;
     float u2 = u * u, u3 = u2 * u;
     float s = (2 * u3 - 3 * u2 + 1) * s0 + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * (s0 + step) +
               (u3 - u2) * m1;

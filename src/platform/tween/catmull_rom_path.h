@@ -39,9 +39,20 @@ private:
     std::vector<Vector3> points_;
     bool closed_ = false;
     int subdivisions_ = 1;
+    // Per segment, the cubic's coefficients (worked out from its four control points once, as
+    // every sample would).
+    struct Cubic {
+        Vector3 a, b, c, d;
+    };
+    std::vector<Cubic> cubics_;
     // Per sample, one per subdivision: the arc length from the start, and the curve's speed
-    // (length per unit of parameter), which shapes the inverse between samples.
+    // (length per unit of parameter), which shapes the inverse between samples; and the inverse's
+    // slopes at both ends of the sample ending there.
     std::vector<float> lengths_, speeds_;
+    struct Slopes {
+        float start = 0, end = 0;
+    };
+    std::vector<Slopes> slopes_;
     mutable std::size_t lastSample_ = 0;  // the hint of callers that bring none
 };
 
