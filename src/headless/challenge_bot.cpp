@@ -55,9 +55,11 @@ float ChallengeBot::ChooseAngle(const playerControl& runner, float planeAngle) {
     // Far enough ahead to turn in time with the slowest easing of the roll.
     float horizon = z + runner.speed * 1.6f + 6.0f;
     // Asked every frame of a run: the list's room is kept.
+    thread_local std::vector<Collider*> colliders;
     thread_local std::vector<std::pair<const Collider*, Bounds>> ahead;
     ahead.clear();
-    for (const Collider* c : engine.FindObjectsOfType<Collider>()) {
+    engine.FindObjectsOfType(colliders);
+    for (const Collider* c : colliders) {
         if (!IsObstacle(c->GetObject())) continue;
         Bounds b = c->WorldBounds();
         if (b.max.z < z - 0.6f || b.min.z > horizon) continue;

@@ -66,6 +66,13 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
+        FindObjectsOfType(out);
+        return out;
+    }
+    // The same into `out` (emptied first), for a search made every frame.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        out.clear();
         if constexpr (HasKind<T>) {
             for (auto& o : objects_) {
                 if (!(o->ComponentKinds() & T::kKind) || !Findable(*o)) continue;
@@ -75,7 +82,6 @@ public:
             for (const auto& e : IndexOf<T>().entries)
                 if (Findable(e)) out.push_back(static_cast<T*>(e.typed));
         }
-        return out;
     }
     SceneObject* FindWithTag(const std::string& tag) const;
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
