@@ -66,7 +66,6 @@ struct SqlitePreferences::Impl {
     sqlite3_stmt* getStmt = nullptr;
     sqlite3_stmt* setIntStmt = nullptr;
     sqlite3_stmt* setTextStmt = nullptr;
-    sqlite3_stmt* hasStmt = nullptr;
     sqlite3_stmt* deleteStmt = nullptr;
     sqlite3_stmt* deleteAllStmt = nullptr;
     sqlite3_stmt* beginStmt = nullptr;
@@ -95,7 +94,7 @@ struct SqlitePreferences::Impl {
         }
         wake.notify_all();
         if (worker.joinable()) worker.join();
-        for (sqlite3_stmt* s : {getStmt, setIntStmt, setTextStmt, hasStmt, deleteStmt, deleteAllStmt, beginStmt,
+        for (sqlite3_stmt* s : {getStmt, setIntStmt, setTextStmt, deleteStmt, deleteAllStmt, beginStmt,
                                 commitStmt, rollbackStmt})
             sqlite3_finalize(s);
         if (db) {
@@ -188,7 +187,7 @@ struct SqlitePreferences::Impl {
     bool PrepareStatements() {
         const char* upsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value";
         return Prepare("SELECT value FROM prefs WHERE key=?1", &getStmt) && Prepare(upsert, &setIntStmt) &&
-               Prepare(upsert, &setTextStmt) && Prepare("SELECT 1 FROM prefs WHERE key=?1", &hasStmt) &&
+               Prepare(upsert, &setTextStmt) &&
                Prepare("DELETE FROM prefs WHERE key=?1", &deleteStmt) && Prepare("DELETE FROM prefs", &deleteAllStmt) &&
                // Immediate: the write lock is taken at the start, so the commit cannot be refused
                // for a reader that got in between.
@@ -197,7 +196,7 @@ struct SqlitePreferences::Impl {
     }
 
     void FinalizeStatements() {
-        for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &hasStmt, &deleteStmt, &deleteAllStmt, &beginStmt,
+        for (sqlite3_stmt** s : {&getStmt, &setIntStmt, &setTextStmt, &deleteStmt, &deleteAllStmt, &beginStmt,
                                  &commitStmt, &rollbackStmt}) {
             sqlite3_finalize(*s);
             *s = nullptr;
