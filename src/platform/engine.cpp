@@ -136,10 +136,7 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::List(Component& c) {
-    for (auto [list, phase] : {std::pair{&updates_, Component::kPhaseUpdate},
-                               std::pair{&lateUpdates_, Component::kPhaseLateUpdate},
-                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate},
-                               std::pair{&willRenders_, Component::kPhaseWillRender}}) {
+    for (auto [list, phase] : PhaseLists()) {
         if ((c.listedPhases_ | c.unusedPhases_) & phase) continue;
         auto at = std::lower_bound(list->begin(), list->end(), c.order_,
                                    [](const Component* a, std::uint64_t order) { return a->order_ < order; });
@@ -151,10 +148,7 @@ void Engine::List(Component& c) {
 }
 
 void Engine::Unlist(Component& c) {
-    for (auto [list, phase] : {std::pair{&updates_, Component::kPhaseUpdate},
-                               std::pair{&lateUpdates_, Component::kPhaseLateUpdate},
-                               std::pair{&fixedUpdates_, Component::kPhaseFixedUpdate},
-                               std::pair{&willRenders_, Component::kPhaseWillRender}}) {
+    for (auto [list, phase] : PhaseLists()) {
         if (!(c.listedPhases_ & phase)) continue;
         auto at = std::lower_bound(list->begin(), list->end(), c.order_,
                                    [](const Component* a, std::uint64_t order) { return a->order_ < order; });
@@ -292,7 +286,7 @@ void Engine::CollectGarbage() {
     garbage_ = false;
     auto dead = [](Component* c) { return c->IsDestroyed(); };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_, &willRenders_}) std::erase_if(*list, dead);
+    for (auto [list, phase] : PhaseLists()) std::erase_if(*list, dead);
     for (auto& index : typeIndexes_)
         if (index) std::erase_if(index->entries, [](const TypeIndex::Entry& e) { return e.component->IsDestroyed(); });
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),

@@ -5,6 +5,7 @@
 //
 // A frame, Tick(dt): time -> input -> starts -> fixed steps -> updates -> scheduler -> tweens ->
 // late updates -> destroy sweep -> pending scene changes -> render.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,6 +159,13 @@ private:
     // (and its type has that step); these keep the lists to that as it changes.
     void List(Component& c);
     void Unlist(Component& c);
+    // Each phase's list beside the bit that names the phase.
+    std::array<std::pair<std::vector<Component*>*, std::uint8_t>, 4> PhaseLists() {
+        return {{{&updates_, Component::kPhaseUpdate},
+                 {&lateUpdates_, Component::kPhaseLateUpdate},
+                 {&fixedUpdates_, Component::kPhaseFixedUpdate},
+                 {&willRenders_, Component::kPhaseWillRender}}};
+    }
     void CollectGarbage();
 
     // Per type searched for, the live components of that type in the order a walk over the
